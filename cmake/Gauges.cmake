@@ -1,0 +1,58 @@
+# How a gauge folder becomes a module.
+#
+# A gauge folder gauges/<kind>/<name>/ holds gauge.cpp (its records and rule
+# choices) and bitmaps.rc (its bitmap resources, drawn into art/<name>/).
+
+set(FRAME_SOURCES
+    ${PROJECT_SOURCE_DIR}/frame/chain.cpp
+    ${PROJECT_SOURCE_DIR}/frame/module.cpp)
+
+# Compile options for everything that goes into a module: no exceptions, no
+# RTTI, no unwind tables, and one routine per element even where two
+# elements' rules compile to the same code.
+set(MODULE_CODE_OPTIONS
+    -O2 -fno-exceptions -fno-rtti -fno-asynchronous-unwind-tables
+    -fno-ipa-icf -ffreestanding)
+
+# <name>.gau: a 32-bit Windows DLL importing only KERNEL32, with no C runtime.
+function(add_gauge_module gauge_path)
+  get_filename_component(gauge ${gauge_path} NAME)
+  set(GAUGE ${gauge})
+  set(GAUGE_DIR ${PROJECT_SOURCE_DIR}/gauges/${gauge_path})
+  configure_file(${PROJECT_SOURCE_DIR}/frame/module.rc.in
+                 ${CMAKE_CURRENT_BINARY_DIR}/${gauge}.rc @ONLY)
+  add_library(${gauge} SHARED
+              ${GAUGE_DIR}/gauge.cpp ${FRAME_SOURCES}
+              ${CMAKE_CURRENT_BINARY_DIR}/${gauge}.rc
+              ${PROJECT_SOURCE_DIR}/frame/module.def)
+  target_include_directories(${gauge} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_options(${gauge} PRIVATE
+      $<$<COMPILE_LANGUAGE:CXX>:${MODULE_CODE_OPTIONS}>)
+  # windres finds the bitmaps named in bitmaps.rc from the source root.
+  set_property(SOURCE ${CMAKE_CURRENT_BINARY_DIR}/${gauge}.rc APPEND PROPERTY
+               OBJECT_DEPENDS ${GAUGE_DIR}/bitmaps.rc)
+  target_include_directories(${gauge} PRIVATE ${PROJECT_SOURCE_DIR})
+  file(GLOB art CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/art/${gauge}/*.bmp)
+  set_property(SOURCE ${CMAKE_CURRENT_BINARY_DIR}/${gauge}.rc APPEND PROPERTY
+               OBJECT_DEPENDS ${art})
+  target_link_options(${gauge} PRIVATE
+      -nostdlib -nostartfiles -Wl,-e,_gauge_entry@12
+      -Wl,--enable-stdcall-fixup)
+  target_link_libraries(${gauge} PRIVATE kernel32 gcc)
+  set_target_properties(${gauge} PROPERTIES
+      PREFIX "" SUFFIX ".gau"
+      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/modules
+      LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/modules)
+  set_property(GLOBAL APPEND PROPERTY GAUGE_MODULES ${gauge})
+endfunction()
+
+# The frame and every gauge's data in one static library for native tests.
+function(add_gauge_data_library target)
+  set(sources ${FRAME_SOURCES})
+  foreach(gauge_path IN LISTS ARGN)
+    list(APPEND sources ${PROJECT_SOURCE_DIR}/gauges/${gauge_path}/gauge.cpp)
+  endforeach()
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${target} PRIVATE -fno-ipa-icf)
+endfunction()
