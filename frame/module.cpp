@@ -18,7 +18,13 @@ void HOST_CALL module_deinit() {}
 
 namespace {
 
+// With no library there is nothing to resolve: the loader, asked with a null
+// handle, would search the host's own program instead.
 void resolve_entry_points() {
+  if (sound.library == nullptr) {
+    sound = {};
+    return;
+  }
   sound.play_sound = GetProcAddress(sound.library, "GaugePlaySound");
   sound.stop_sound = GetProcAddress(sound.library, "GaugeStopSound");
   sound.terminate_sounds = GetProcAddress(sound.library, "TerminateSounds");

@@ -1,0 +1,41 @@
+// One checker for every gauge: walks the gauge's records as the host reads
+// them and compares them with the gauge's table, then drives every rule and
+// click action through the fake host.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "frame/host.h"
+#include "rule_cases.h"
+
+struct ElementRow {
+  ElementKind kind;
+  uint32_t bitmap;
+  uint32_t image_flags;
+  uint32_t var;  // 0 for the background
+  Rule rule;
+};
+
+struct AreaRow {
+  int32_t x, y, width, height;
+  int32_t cursor;
+  uint32_t mouse_flags;
+  uint32_t key_event;
+};
+
+struct GaugeTable {
+  std::string name;
+  MODULE_LINKAGE& linkage;
+  std::vector<uint32_t> refreshed;  // module-level records, in refresh order
+  std::vector<ElementRow> chain;    // root first
+  std::string tooltip;
+  std::vector<AreaRow> areas;       // in mouse-list order
+};
+
+// Checks everything the table says, with doctest CHECKs.
+void check_gauge(const GaugeTable& table);
+
+// The gauge's root element as the host finds it.
+ELEMENT_HEADER* root_of(MODULE_LINKAGE& linkage);

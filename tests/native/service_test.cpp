@@ -1,0 +1,189 @@
+// The service routine: the sound library binding over a gauge's life, and
+// the refresh of the module-level variable records.
+#include <doctest/doctest.h>
+
+#include <climits>
+
+#include "fake_host.h"
+#include "frame/module.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+MODULE_VAR gate{.id = 364}, oil_1{.id = 562}, oil_2{.id = 572};
+
+// A gauge with three module-level records and one with none.
+constexpr ServiceRoutine three_vars = &frame::service_routine<gate, oil_1, oil_2>;
+constexpr ServiceRoutine no_vars = &frame::service_routine<>;
+
+GAUGEHDR gauge{};
+
+Calls serve(ServiceRoutine service, int32_t code, uint32_t extra = 0) {
+  fake::take_calls();
+  service(&gauge, code, extra);
+  return fake::take_calls();
+}
+
+const Calls resolve = {"GetProcAddress GaugePlaySound",
+                       "GetProcAddress GaugeStopSound",
+                       "GetProcAddress TerminateSounds"};
+
+Calls operator+(Calls a, const Calls& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+const Calls lookups = {"lookup_var 364", "lookup_var 562", "lookup_var 572"};
+
+}  // namespace
+
+TEST_CASE("life cycle with the sound library installed") {
+  fake::reset();
+  fake::variables = {{364, 1.0}, {562, 35.0}, {572, 50.0}};
+
+  CHECK(serve(three_vars, PANEL_SERVICE_PRE_INITIALIZE) ==
+        Calls{"LoadLibraryA GaugeSound"} + resolve);
+  CHECK(fake::sound_library.loads == 1);
+
+  // A second pre-initialise with the library bound loads nothing.
+  CHECK(serve(three_vars, PANEL_SERVICE_PRE_INITIALIZE) == resolve);
+  CHECK(fake::sound_library.loads == 1);
+
+  // Every pre-update fetches the binding afresh, then refreshes the records
+  // in declared order.
+  for (int update = 0; update < 2; ++update) {
+    CHECK(serve(three_vars, PANEL_SERVICE_PRE_UPDATE) ==
+          Calls{"GetModuleHandleA GaugeSound"} + resolve + lookups);
+  }
+  CHECK(gate.value == 1.0);
+  CHECK(oil_1.value == 35.0);
+  CHECK(oil_2.value == 50.0);
+  CHECK(frame::sound.terminate_sounds != nullptr);
+
+  CHECK(serve(three_vars, PANEL_SERVICE_PRE_DRAW).empty());
+
+  // Pre-kill stops the sounds once, then releases the library once.
+  CHECK(serve(three_vars, PANEL_SERVICE_PRE_KILL) ==
+        Calls{"GetModuleHandleA GaugeSound"} + resolve +
+            Calls{"TerminateSounds", "FreeLibrary"});
+  CHECK(fake::sound_library.terminate_calls == 1);
+  CHECK(fake::sound_library.loads == 0);
+  // No handle or entry point is kept into a library that may be gone.
+  CHECK(frame::sound.library == nullptr);
+  CHECK(frame::sound.terminate_sounds == nullptr);
+}
+
+TEST_CASE("pre-update without pre-initialise binds and refreshes") {
+  fake::reset();
+  CHECK(serve(three_vars, PANEL_SERVICE_PRE_UPDATE) ==
+        Calls{"GetModuleHandleA GaugeSound", "LoadLibraryA GaugeSound"} +
+            resolve + lookups);
+  CHECK(fake::sound_library.loads == 1);
+  CHECK(frame::sound.play_sound != nullptr);
+  CHECK(frame::sound.stop_sound != nullptr);
+}
+
+TEST_CASE("without the sound library nothing is called through it") {
+  fake::reset();
+  fake::sound_library.installed = false;
+  // With no library there is nothing to resolve: asking the loader with a
+  // null handle would search the host's own program instead.
+  CHECK(serve(three_vars, PANEL_SERVICE_PRE_INITIALIZE) ==
+        Calls{"LoadLibraryA GaugeSound"});
+  CHECK(serve(three_vars, PANEL_SERVICE_PRE_UPDATE) ==
+        Calls{"GetModuleHandleA GaugeSound", "LoadLibraryA GaugeSound"} +
+            lookups);
+  CHECK(serve(three_vars, PANEL_SERVICE_PRE_KILL) ==
+        Calls{"GetModuleHandleA GaugeSound", "LoadLibraryA GaugeSound"});
+  CHECK(frame::sound.library == nullptr);
+  CHECK(frame::sound.play_sound == nullptr);
+  CHECK(frame::sound.stop_sound == nullptr);
+  CHECK(frame::sound.terminate_sounds == nullptr);
+}
+
+TEST_CASE("a sound library that appears later is bound at the next update") {
+  fake::reset();
+  fake::sound_library.installed = false;
+  serve(no_vars, PANEL_SERVICE_PRE_INITIALIZE);
+  serve(no_vars, PANEL_SERVICE_PRE_UPDATE);
+  CHECK(frame::sound.library == nullptr);
+
+  fake::sound_library.installed = true;
+  CHECK(serve(no_vars, PANEL_SERVICE_PRE_UPDATE) ==
+        Calls{"GetModuleHandleA GaugeSound", "LoadLibraryA GaugeSound"} +
+            resolve);
+  CHECK(frame::sound.terminate_sounds != nullptr);
+  // Found loaded from then on: no further loads.
+  CHECK(serve(no_vars, PANEL_SERVICE_PRE_UPDATE) ==
+        Calls{"GetModuleHandleA GaugeSound"} + resolve);
+  serve(no_vars, PANEL_SERVICE_PRE_KILL);
+  CHECK(fake::sound_library.loads == 0);
+  CHECK(fake::sound_library.terminate_calls == 1);
+}
+
+TEST_CASE("a missing entry point is not called; the others are used") {
+  fake::reset();
+  fake::sound_library.missing_entry_points = {"TerminateSounds"};
+  serve(no_vars, PANEL_SERVICE_PRE_INITIALIZE);
+  CHECK(frame::sound.play_sound != nullptr);
+  CHECK(frame::sound.terminate_sounds == nullptr);
+  CHECK(serve(no_vars, PANEL_SERVICE_PRE_KILL) ==
+        Calls{"GetModuleHandleA GaugeSound"} + resolve +
+            Calls{"FreeLibrary"});
+  CHECK(fake::sound_library.loads == 0);
+}
+
+TEST_CASE("pre-kill loads the library to stop its sounds, then releases it") {
+  fake::reset();
+  CHECK(serve(no_vars, PANEL_SERVICE_PRE_KILL) ==
+        Calls{"GetModuleHandleA GaugeSound", "LoadLibraryA GaugeSound"} +
+            resolve + Calls{"TerminateSounds", "FreeLibrary"});
+  CHECK(fake::sound_library.loads == 0);
+}
+
+TEST_CASE("a gauge started again after pre-kill binds the library again") {
+  fake::reset();
+  serve(no_vars, PANEL_SERVICE_PRE_INITIALIZE);
+  serve(no_vars, PANEL_SERVICE_PRE_KILL);
+  CHECK(serve(no_vars, PANEL_SERVICE_PRE_INITIALIZE) ==
+        Calls{"LoadLibraryA GaugeSound"} + resolve);
+  serve(no_vars, PANEL_SERVICE_PRE_KILL);
+  CHECK(fake::sound_library.loads == 0);
+  CHECK(fake::sound_library.terminate_calls == 2);
+}
+
+TEST_CASE("other service codes and the extra data change nothing") {
+  fake::reset();
+  fake::variables = {{364, 1.0}};
+  serve(three_vars, PANEL_SERVICE_PRE_INITIALIZE);
+  serve(three_vars, PANEL_SERVICE_PRE_UPDATE);
+  const frame::SoundBinding bound = frame::sound;
+  fake::variables = {{364, 0.0}};
+  for (int32_t code : {0, 1, 2, 3, 5, 7, 8, 9, 10, 11, 13, 100, -1, -4,
+                       INT_MIN, INT_MAX}) {
+    for (uint32_t extra : {0u, 1u, 0xFFFFFFFFu}) {
+      INFO("code ", code, ", extra ", extra);
+      CHECK(serve(three_vars, code, extra).empty());
+      CHECK(frame::sound.library == bound.library);
+      CHECK(frame::sound.terminate_sounds == bound.terminate_sounds);
+      CHECK(gate.value == 1.0);
+    }
+  }
+  for (uint32_t extra : {1u, 0x80000000u, 0xFFFFFFFFu}) {
+    INFO("extra ", extra);
+    CHECK(serve(three_vars, PANEL_SERVICE_PRE_UPDATE, extra) ==
+          Calls{"GetModuleHandleA GaugeSound"} + resolve + lookups);
+  }
+}
+
+TEST_CASE("the sound library's play and stop entry points are never called") {
+  fake::reset();
+  Calls all;
+  for (int32_t code : {4, 6, 10, 6, 12}) all = all + serve(three_vars, code);
+  CHECK(all.size() > 10);
+  for (const std::string& call : all) {
+    CHECK(call != "GaugePlaySound");
+    CHECK(call != "GaugeStopSound");
+  }
+}
