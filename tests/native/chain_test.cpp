@@ -5,12 +5,8 @@
 #include "frame/chain.h"
 #include "gauge_tables.h"
 
-namespace torv_gear {
-extern MODULE_LINKAGE Linkage;
-}
-
 TEST_CASE("get_nth_element walks the gear chain and stops at its end") {
-  ELEMENT_HEADER* root = root_of(torv_gear::Linkage);
+  ELEMENT_HEADER* root = root_of(linkage_of("torv_gear"));
   const uint32_t bitmaps[] = {0x2000, 0x1300, 0x2100, 0x2200,
                               0x2300, 0x2400, 0x2500, 0x2600};
   for (uint32_t n = 0; n < 8; ++n) {
@@ -38,7 +34,7 @@ TEST_CASE("the walk takes the first entry of a child list only") {
 }
 
 TEST_CASE("set_image_flags and clear_image_flags change one element only") {
-  ELEMENT_HEADER* root = root_of(torv_gear::Linkage);
+  ELEMENT_HEADER* root = root_of(linkage_of("torv_gear"));
   ELEMENT_HEADER* lever = frame::get_nth_element(root, 1);
   ELEMENT_HEADER* lamp = frame::get_nth_element(root, 2);
   frame::set_image_flags(root, 1, IMAGE_BRIGHT);

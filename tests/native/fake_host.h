@@ -1,12 +1,10 @@
-// A minimal host for native tests: a service table that records every call,
-// host variable values by id, and a double of Windows library loading that
-// can play a missing sound library, a missing entry point, and a library
-// that appears later.
+// A minimal host for tests: a service table that records every call and
+// host variable values by id. The same host drives the gauges natively and,
+// under Wine, the real modules.
 #pragma once
 
 #include <cstdint>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -14,27 +12,25 @@
 
 namespace fake {
 
-// Every call the module makes to the host or to library loading, in order,
-// e.g. "lookup_var 364", "key_event 65570 0", "LoadLibraryA GaugeSound",
-// "GetProcAddress TerminateSounds", "TerminateSounds", "FreeLibrary".
+// Every call the module makes to the host, in order ("lookup_var 364",
+// "key_event 65570 0"); natively also to library loading and the sound
+// library ("LoadLibraryA GaugeSound", "TerminateSounds", "FreeLibrary").
 extern std::vector<std::string> calls;
 
 // Host variables: lookup_var copies the value of the record's id into it.
 extern std::map<uint32_t, double> variables;
 
-// The sound library as the library-loading double plays it.
-struct SoundLibrary {
-  bool installed = true;  // LoadLibraryA can find it
-  std::set<std::string> missing_entry_points;
-  int loads = 0;  // current load count; loaded while above zero
-  int terminate_calls = 0;
-};
-extern SoundLibrary sound_library;
+// Makes `imports` the module's ImportTable that `reset` fills.
+void install(MODULE_IMPORTS& imports);
 
-// Clears the call log, the variables and the library double, resets the
-// module's sound binding, and writes this host's service table into
-// ImportTable as the host does before its first call.
+// Clears the call log and the variables, and writes this host's service
+// table into the installed ImportTable as the host does before its first
+// call. Natively it also resets the sound binding and the library double.
 void reset();
+
+// Defined by the environment: natively by the library double, under Wine
+// as nothing (the real module's binding is its own).
+void reset_sound_binding();
 
 // The calls logged since the last `take_calls`, which empties the log.
 std::vector<std::string> take_calls();

@@ -37,7 +37,7 @@ size_t record_size(ElementKind kind) {
 }
 
 void check_linkage_and_header(const GaugeTable& table) {
-  MODULE_LINKAGE& linkage = table.linkage;
+  MODULE_LINKAGE& linkage = linkage_of(table.name);
   CHECK(linkage.module_id == 0x13);
   CHECK((linkage.init != nullptr));
   CHECK((linkage.deinit != nullptr));
@@ -110,7 +110,7 @@ void check_element_record(ELEMENT_HEADER* element, const ElementRow& row,
 // The chain is one line: root list of one entry, then child lists of one
 // element and a null, and no child list on the last element.
 std::vector<ELEMENT_HEADER*> check_chain(const GaugeTable& table) {
-  GAUGEHDR& gauge = *table.linkage.gauges[0];
+  GAUGEHDR& gauge = *linkage_of(table.name).gauges[0];
   std::vector<ELEMENT_HEADER*> elements;
   ELEMENT_HEADER** pointing_list = gauge.element_list;
   REQUIRE(pointing_list != nullptr);
@@ -138,7 +138,7 @@ std::vector<ELEMENT_HEADER*> check_chain(const GaugeTable& table) {
 }
 
 void check_refresh(const GaugeTable& table) {
-  GAUGEHDR& gauge = *table.linkage.gauges[0];
+  GAUGEHDR& gauge = *linkage_of(table.name).gauges[0];
   fake::reset();
   gauge.service(&gauge, PANEL_SERVICE_PRE_UPDATE, 0);
   std::vector<std::string> lookups;
@@ -176,7 +176,7 @@ void check_rule(ELEMENT_HEADER* element, const ElementRow& row,
 }
 
 void check_mouse_list(const GaugeTable& table) {
-  GAUGEHDR& gauge = *table.linkage.gauges[0];
+  GAUGEHDR& gauge = *linkage_of(table.name).gauges[0];
   MOUSERECT* list = gauge.mouse_list;
   const size_t count = table.areas.size() + 4;
   auto check_plain = [](const MOUSERECT& entry, MouseKind kind) {
@@ -249,6 +249,7 @@ void check_gauge(const GaugeTable& table) {
   std::vector<ELEMENT_HEADER*> elements = check_chain(table);
   check_refresh(table);
   for (size_t i = 1; i < elements.size(); ++i)
-    check_rule(elements[i], table.chain[i], *table.linkage.gauges[0]);
+    check_rule(elements[i], table.chain[i],
+               *linkage_of(table.name).gauges[0]);
   check_mouse_list(table);
 }

@@ -27,14 +27,18 @@ struct AreaRow {
 
 struct GaugeTable {
   std::string name;
-  MODULE_LINKAGE& linkage;
   std::vector<uint32_t> refreshed;  // module-level records, in refresh order
   std::vector<ElementRow> chain;    // root first
   std::string tooltip;
   std::vector<AreaRow> areas;       // in mouse-list order
 };
 
-// Checks everything the table says, with doctest CHECKs.
+// The gauge's exported Linkage, found as the environment finds modules:
+// natively in the linked gauge data, under Wine by loading <name>.gau.
+// Also installs the module's ImportTable for the fake host.
+MODULE_LINKAGE& linkage_of(const std::string& gauge);
+
+// Checks everything the table says about the gauge, with doctest CHECKs.
 void check_gauge(const GaugeTable& table);
 
 // The gauge's root element as the host finds it.

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "fake_host.h"
+#include "library_double.h"
 #include "frame/module.h"
 
 namespace {
@@ -18,6 +19,11 @@ constexpr ServiceRoutine three_vars = &frame::service_routine<gate, oil_1, oil_2
 constexpr ServiceRoutine no_vars = &frame::service_routine<>;
 
 GAUGEHDR gauge{};
+
+void restart() {
+  fake::install(ImportTable);
+  fake::reset();
+}
 
 Calls serve(ServiceRoutine service, int32_t code, uint32_t extra = 0) {
   fake::take_calls();
@@ -39,7 +45,7 @@ const Calls lookups = {"lookup_var 364", "lookup_var 562", "lookup_var 572"};
 }  // namespace
 
 TEST_CASE("life cycle with the sound library installed") {
-  fake::reset();
+  restart();
   fake::variables = {{364, 1.0}, {562, 35.0}, {572, 50.0}};
 
   CHECK(serve(three_vars, PANEL_SERVICE_PRE_INITIALIZE) ==
@@ -75,7 +81,7 @@ TEST_CASE("life cycle with the sound library installed") {
 }
 
 TEST_CASE("pre-update without pre-initialise binds and refreshes") {
-  fake::reset();
+  restart();
   CHECK(serve(three_vars, PANEL_SERVICE_PRE_UPDATE) ==
         Calls{"GetModuleHandleA GaugeSound", "LoadLibraryA GaugeSound"} +
             resolve + lookups);
@@ -85,7 +91,7 @@ TEST_CASE("pre-update without pre-initialise binds and refreshes") {
 }
 
 TEST_CASE("without the sound library nothing is called through it") {
-  fake::reset();
+  restart();
   fake::sound_library.installed = false;
   // With no library there is nothing to resolve: asking the loader with a
   // null handle would search the host's own program instead.
@@ -103,7 +109,7 @@ TEST_CASE("without the sound library nothing is called through it") {
 }
 
 TEST_CASE("a sound library that appears later is bound at the next update") {
-  fake::reset();
+  restart();
   fake::sound_library.installed = false;
   serve(no_vars, PANEL_SERVICE_PRE_INITIALIZE);
   serve(no_vars, PANEL_SERVICE_PRE_UPDATE);
@@ -123,7 +129,7 @@ TEST_CASE("a sound library that appears later is bound at the next update") {
 }
 
 TEST_CASE("a missing entry point is not called; the others are used") {
-  fake::reset();
+  restart();
   fake::sound_library.missing_entry_points = {"TerminateSounds"};
   serve(no_vars, PANEL_SERVICE_PRE_INITIALIZE);
   CHECK(frame::sound.play_sound != nullptr);
@@ -135,7 +141,7 @@ TEST_CASE("a missing entry point is not called; the others are used") {
 }
 
 TEST_CASE("pre-kill loads the library to stop its sounds, then releases it") {
-  fake::reset();
+  restart();
   CHECK(serve(no_vars, PANEL_SERVICE_PRE_KILL) ==
         Calls{"GetModuleHandleA GaugeSound", "LoadLibraryA GaugeSound"} +
             resolve + Calls{"TerminateSounds", "FreeLibrary"});
@@ -143,7 +149,7 @@ TEST_CASE("pre-kill loads the library to stop its sounds, then releases it") {
 }
 
 TEST_CASE("a gauge started again after pre-kill binds the library again") {
-  fake::reset();
+  restart();
   serve(no_vars, PANEL_SERVICE_PRE_INITIALIZE);
   serve(no_vars, PANEL_SERVICE_PRE_KILL);
   CHECK(serve(no_vars, PANEL_SERVICE_PRE_INITIALIZE) ==
@@ -154,7 +160,7 @@ TEST_CASE("a gauge started again after pre-kill binds the library again") {
 }
 
 TEST_CASE("other service codes and the extra data change nothing") {
-  fake::reset();
+  restart();
   fake::variables = {{364, 1.0}};
   serve(three_vars, PANEL_SERVICE_PRE_INITIALIZE);
   serve(three_vars, PANEL_SERVICE_PRE_UPDATE);
@@ -178,7 +184,7 @@ TEST_CASE("other service codes and the extra data change nothing") {
 }
 
 TEST_CASE("the sound library's play and stop entry points are never called") {
-  fake::reset();
+  restart();
   Calls all;
   for (int32_t code : {4, 6, 10, 6, 12}) all = all + serve(three_vars, code);
   CHECK(all.size() > 10);

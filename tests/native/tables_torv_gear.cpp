@@ -4,15 +4,10 @@
 #include "fake_host.h"
 #include "gauge_tables.h"
 
-namespace torv_gear {
-extern MODULE_LINKAGE Linkage;
-}
-
 const GaugeTable& torv_gear_table() {
   constexpr auto icon = ELEMENT_KIND_ICON;
   static const GaugeTable table{
       .name = "torv_gear",
-      .linkage = torv_gear::Linkage,
       .refreshed = {364},
       .chain = {{ELEMENT_KIND_STATIC_IMAGE, 0x2000, 0x4083, 0, Rule::none},
                 {icon, 0x1300, 0x83, 331, Rule::pass_through},
@@ -33,7 +28,7 @@ namespace {
 // Display values of the chain after one host update: lever, then NG, LG,
 // RG green, then NG, LG, RG red.
 std::vector<double> show_gear(std::map<uint32_t, double> variables) {
-  GAUGEHDR& gauge = *torv_gear::Linkage.gauges[0];
+  GAUGEHDR& gauge = *linkage_of("torv_gear").gauges[0];
   fake::reset();
   fake::variables = std::move(variables);
   fake::update(gauge);
