@@ -3,6 +3,8 @@
 // library binding.
 #include "module.h"
 
+#include "library_loading.h"
+
 constinit MODULE_IMPORTS ImportTable = {
     .entry_id = 0x0F, .services = nullptr, .end_id = 0, .end_pointer = nullptr};
 

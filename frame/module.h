@@ -13,10 +13,10 @@ namespace frame {
 // The external sound library, bound by name for the gauge's lifetime.
 // Module-wide: shared by every instance of the module's gauge.
 struct SoundBinding {
-  LibraryHandle library;
-  EntryPoint play_sound;
-  EntryPoint stop_sound;
-  EntryPoint terminate_sounds;
+  void* library;  // null until bound
+  void* play_sound;
+  void* stop_sound;
+  void* terminate_sounds;
 };
 extern SoundBinding sound;
 

@@ -1,5 +1,5 @@
-// Platform words, spelled once: the host's calling convention and the four
-// Windows library-loading calls the sound binding uses.
+// Platform words, spelled once: the host's calling convention and the
+// export of a module's records.
 #pragma once
 
 // Every routine the host calls, and every host service, uses the 32-bit
@@ -16,14 +16,3 @@
 // exported records in its own namespace.
 #define GAUGE_EXPORT extern
 #endif
-
-// Library loading as the sound binding needs it. In a module these are
-// KERNEL32's; in the native test build a recording double supplies them.
-extern "C" {
-using LibraryHandle = void*;
-using EntryPoint = void*;
-LibraryHandle HOST_CALL GetModuleHandleA(const char* name);
-LibraryHandle HOST_CALL LoadLibraryA(const char* name);
-EntryPoint HOST_CALL GetProcAddress(LibraryHandle library, const char* name);
-int HOST_CALL FreeLibrary(LibraryHandle library);
-}

@@ -1,6 +1,7 @@
 #include "library_double.h"
 
 #include "fake_host.h"
+#include "frame/library_loading.h"
 #include "frame/module.h"
 
 namespace fake {
