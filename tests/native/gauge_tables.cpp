@@ -1,8 +1,21 @@
 #include "gauge_tables.h"
 
-const std::vector<GaugeTable>& all_gauge_tables() {
-  static const std::vector<GaugeTable> tables = {
-      torv_gear_table(),
-  };
-  return tables;
+#include <algorithm>
+
+namespace {
+std::vector<GaugeTable>& tables() {
+  static std::vector<GaugeTable> registered;
+  return registered;
 }
+}  // namespace
+
+bool register_gauge_table(GaugeTable table) {
+  tables().push_back(std::move(table));
+  std::sort(tables().begin(), tables().end(),
+            [](const GaugeTable& a, const GaugeTable& b) {
+              return a.name < b.name;
+            });
+  return true;
+}
+
+const std::vector<GaugeTable>& all_gauge_tables() { return tables(); }

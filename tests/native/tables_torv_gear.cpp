@@ -4,9 +4,11 @@
 #include "fake_host.h"
 #include "gauge_tables.h"
 
-const GaugeTable& torv_gear_table() {
-  constexpr auto icon = ELEMENT_KIND_ICON;
-  static const GaugeTable table{
+namespace {
+
+constexpr auto icon = ELEMENT_KIND_ICON;
+
+const bool registered = register_gauge_table({
       .name = "torv_gear",
       .refreshed = {364},
       .chain = {{ELEMENT_KIND_STATIC_IMAGE, 0x2000, 0x4083, 0, Rule::none},
@@ -19,11 +21,7 @@ const GaugeTable& torv_gear_table() {
                 {icon, 0x2600, 0x83, 334, Rule::gear_transit_lamp}},
       .tooltip = "Gear Lever",
       .areas = {{87, 99, 41, 167, 5, 0x20000000, 0x10022},
-                {155, 133, 42, 40, 5, 0x20000000, 0x1013C}}};
-  return table;
-}
-
-namespace {
+                {155, 133, 42, 40, 5, 0x20000000, 0x1013C}}});
 
 // Display values of the chain after one host update: lever, then NG, LG,
 // RG green, then NG, LG, RG red.
