@@ -1,0 +1,52 @@
+#include "tools/artgen/gauge_art.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "tools/artgen/dib.h"
+#include "tools/artgen/quantise.h"
+
+namespace artgen {
+
+void GaugeArt::background(uint16_t id, const Canvas& canvas, int bits) {
+  if (bits != 8 && bits != 24)
+    throw std::invalid_argument("a background has 8 or 24 bits per pixel");
+  add(id, Role::kBackground, canvas, bits);
+}
+
+void GaugeArt::overlay(uint16_t id, const Canvas& canvas) {
+  add(id, Role::kOverlay, canvas, 8);
+}
+
+void GaugeArt::add(uint16_t id, Role role, const Canvas& canvas, int bits) {
+  for (const Bitmap& b : bitmaps_)
+    if (b.id == id)
+      throw std::logic_error("bitmap " + bitmap_name(id) + " drawn twice");
+  bitmaps_.push_back(
+      {id, role, canvas.width(), canvas.height(), bits,
+       bits == 24 ? encode_bmp24(canvas) : encode_bmp8(quantise(canvas))});
+}
+
+std::string bitmap_name(uint16_t id) {
+  char name[8];
+  std::snprintf(name, sizeof name, "%04x", unsigned{id});
+  return name;
+}
+
+// One declaration and one table row per line of gauges.def.
+namespace gauges {
+#define ARTGEN_GAUGE(name) void name(GaugeArt& art);
+#include "tools/artgen/gauges/gauges.def"
+#undef ARTGEN_GAUGE
+}  // namespace gauges
+
+const std::vector<RegisteredGauge>& registered_gauges() {
+  static const std::vector<RegisteredGauge> table = {
+#define ARTGEN_GAUGE(name) {#name, &gauges::name},
+#include "tools/artgen/gauges/gauges.def"
+#undef ARTGEN_GAUGE
+  };
+  return table;
+}
+
+}  // namespace artgen
