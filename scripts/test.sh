@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Runs every test: the native unit tests (32-bit, with sanitizers) and the
+# tests of the real modules, bench and art under Wine.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+for preset in native windows; do
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j2
+  ctest --preset "$preset"
+done
