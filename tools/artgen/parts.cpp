@@ -98,15 +98,15 @@ void lamp_unlit(Canvas& canvas, Vec2 c, float r, Rgb hue) {
 void lamp_lit(Canvas& canvas, Vec2 c, float r, Rgb hue, Box glow_box) {
   const Box saved = canvas.clip();
   canvas.clip_to(glow_box);
-  // The halo reaches the nearest edge of the allowed box and fades there.
+  // The halo fades out at the nearest edge of the allowed box, so the lamp
+  // stays round.
   const float reach = std::min({c.x - glow_box.x0, glow_box.x1 + 1 - c.x,
                                 c.y - glow_box.y0, glow_box.y1 + 1 - c.y});
   each_pixel(glow_box, [&](int x, int y, Vec2 p) {
     const float d = length(p - c);
     if (d <= r) return;
-    // Corners of the box beyond the reach keep a faint glow on the holder.
-    const float t = std::clamp((d - r) / std::max(reach - r, 1.0f), 0.0f, 1.6f);
-    const float a = 0.85f * std::pow(std::max(1.0f - t / 1.6f, 0.0f), 2.2f);
+    const float t = std::clamp((d - r) / std::max(reach - r, 1.0f), 0.0f, 1.0f);
+    const float a = 0.9f * (1.0f - t) * (1.0f - t);
     canvas.blend(x, y, mix(hue, kWhite, 0.15f), a);
   });
   const Shape lens = circle(c, r);

@@ -69,11 +69,11 @@ void draw_horn_test(Canvas& c) {
 }
 
 void draw_slot(Canvas& c) {
-  const Shape frame = rounded_rect(
-      Box{kSlot.x0 - 5, kSlot.y0 - 5, kSlot.x1 + 5, kSlot.y1 + 5}, 5);
+  const Shape frame = rounded_rect(kSlot, 5);
   raised(c, frame, rgb8(58, 60, 63), 1.2f);
   recess(c,
-         rounded_rect(Box{kSlot.x0 + 9, kSlot.y0, kSlot.x1 - 9, kSlot.y1}, 4),
+         rounded_rect(
+             Box{kSlot.x0 + 10, kSlot.y0 + 6, kSlot.x1 - 10, kSlot.y1 - 6}, 4),
          rgb8(10, 10, 11));
 }
 
@@ -124,9 +124,9 @@ Canvas lever(const Canvas& bg, bool down) {
   Canvas c = bg.underlay();
   const float cx = down ? 107.5f : 106.5f;
   const Box knob = down ? Box{99, 197, 116, 245} : Box{98, 103, 115, 151};
-  const Vec2 shaft_from{cx, down ? 124.0f : 223.0f};
+  const Vec2 shaft_from{cx, down ? 125.0f : 221.5f};
   const Vec2 shaft_to{cx, down ? 200.0f : 148.0f};
-  const Shape shaft = tapered(shaft_from, shaft_to, 2.6f, 4.0f);
+  const Shape shaft = tapered(shaft_from, shaft_to, 2.6f, 4.2f);
   drop_shadow(c, shaft, {2.0f, 2.5f}, 1.5f, 0.6f);
   cylinder(c, shaft, colours::kRed);
   const Shape wheel = rounded_rect(knob, 7.5f);
