@@ -12,7 +12,8 @@ namespace frame {
 
 // An overlay or needle, followed by its parent's child list: this element,
 // then the null that ends the list.
-template <class Element> struct Link {
+template <class Element>
+struct Link {
   Element element;
   ELEMENT_HEADER* list[2];
   FAILURE_LIST failures;
@@ -74,7 +75,7 @@ constexpr Link<ELEMENT_ICON> icon(Link<ELEMENT_ICON>& self, GAUGEHDR& gauge,
 }
 
 struct NeedleData {
-  uint32_t bitmap;  // drawn pointing along +x
+  uint32_t bitmap;    // drawn pointing along +x
   PIXPOINT position;  // turning point on the background
   PIXPOINT pivot;     // turning point in the needle bitmap
   uint32_t var;

@@ -71,11 +71,11 @@ inline constexpr uint32_t IMAGE_BRIGHT = 0x4;
 // The header every element starts with.
 struct ELEMENT_HEADER {
   ElementKind kind;
-  uint32_t image_id;     // bitmap resource; an icon's first image
-  PIXPOINT position;     // on the background; the needle's turning point
+  uint32_t image_id;  // bitmap resource; an icon's first image
+  PIXPOINT position;  // on the background; the needle's turning point
   uint32_t host_16[2] = {};
-  PIXPOINT pivot;        // point of the element's own bitmap on `position`
-  GAUGEHDR* gauge;       // the gauge record holding the element
+  PIXPOINT pivot;   // point of the element's own bitmap on `position`
+  GAUGEHDR* gauge;  // the gauge record holding the element
   uint32_t host_36 = {};
   ELEMENT_HEADER** children;  // null-terminated list; null on the last
   void* failures;             // an empty failure list of the element's own
@@ -188,11 +188,11 @@ static_assert(offsetof(MOUSERECT, argument) == 40);
 
 // The gauge record. The module sets the named fields; the rest are the host's.
 struct GAUGEHDR {
-  uint32_t version;                // 800
-  const char* name;                // the module's file name without ".gau"
-  ELEMENT_HEADER** element_list;   // exactly one entry: the root element
+  uint32_t version;               // 800
+  const char* name;               // the module's file name without ".gau"
+  ELEMENT_HEADER** element_list;  // exactly one entry: the root element
   uint32_t host_12[8] = {};
-  uint32_t size_x_mm;              // 100
+  uint32_t size_x_mm;  // 100
   uint32_t host_48[8] = {};
   MOUSERECT* mouse_list;
   ServiceRoutine service;
@@ -212,7 +212,7 @@ struct MODULE_LINKAGE {
   ModuleRoutine deinit;
   uint32_t flags;
   uint32_t priority;
-  uint32_t version;  // 0x800
+  uint32_t version;     // 0x800
   GAUGEHDR* gauges[2];  // one gauge record, then null
 };
 static_assert(sizeof(MODULE_LINKAGE) == 32);
@@ -220,8 +220,8 @@ static_assert(offsetof(MODULE_LINKAGE, version) == 20);
 static_assert(offsetof(MODULE_LINKAGE, gauges) == 24);
 
 struct MODULE_IMPORTS {
-  uint32_t entry_id;        // 0x0F
-  HostServices* services;   // written by the host before any call
+  uint32_t entry_id;       // 0x0F
+  HostServices* services;  // written by the host before any call
   uint32_t end_id;
   void* end_pointer;
 };

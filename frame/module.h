@@ -76,6 +76,6 @@ constexpr MODULE_LINKAGE linkage(GAUGEHDR& gauge) {
 }  // namespace frame
 
 // Defines the gauge's exported `Linkage` record, leading to `gauge`.
-#define GAUGE_LINKAGE(gauge)              \
-  GAUGE_EXPORT MODULE_LINKAGE Linkage;    \
+#define GAUGE_LINKAGE(gauge)           \
+  GAUGE_EXPORT MODULE_LINKAGE Linkage; \
   constinit MODULE_LINKAGE Linkage = frame::linkage(gauge)

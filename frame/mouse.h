@@ -35,9 +35,17 @@ struct TooltipArguments {
 };
 
 constexpr MOUSERECT mouse_entry(MouseKind kind) {
-  return {.kind = kind, .x = 0, .y = 0, .width = 0, .height = 0,
-          .cursor = CURSOR_NONE, .help_id = 0, .mouse_flags = 0, .event = 0,
-          .routine = {.none = nullptr}, .argument = nullptr};
+  return {.kind = kind,
+          .x = 0,
+          .y = 0,
+          .width = 0,
+          .height = 0,
+          .cursor = CURSOR_NONE,
+          .help_id = 0,
+          .mouse_flags = 0,
+          .event = 0,
+          .routine = {.none = nullptr},
+          .argument = nullptr};
 }
 
 // parent, tooltip, the click areas in order, end-parent, end of list.
@@ -47,7 +55,7 @@ constexpr std::array<MOUSERECT, sizeof...(Areas) + 4> mouse_list(
   MOUSERECT tip = mouse_entry(MOUSE_TOOLTIP);
   tip.routine.tooltip = tooltip;
   tip.argument = &arguments;
-  auto click = [](ClickArea area) {
+  [[maybe_unused]] auto click = [](ClickArea area) {
     MOUSERECT entry = mouse_entry(MOUSE_CLICK_AREA);
     entry.x = area.box.x;
     entry.y = area.box.y;

@@ -1,6 +1,5 @@
 #include "fake_host.h"
 
-
 namespace fake {
 
 std::vector<std::string> calls;
@@ -54,4 +53,3 @@ void update(GAUGEHDR& gauge) {
 }
 
 }  // namespace fake
-

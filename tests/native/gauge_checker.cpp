@@ -10,7 +10,8 @@
 
 namespace {
 
-template <class T> bool all_zero(const T& words) {
+template <class T>
+bool all_zero(const T& words) {
   return std::all_of(std::begin(words), std::end(words),
                      [](auto w) { return w == 0; });
 }
@@ -29,9 +30,12 @@ ValueRule rule_of(ELEMENT_HEADER* element) {
 
 size_t record_size(ElementKind kind) {
   switch (kind) {
-    case ELEMENT_KIND_STATIC_IMAGE: return sizeof(ELEMENT_STATIC_IMAGE);
-    case ELEMENT_KIND_ICON: return sizeof(ELEMENT_ICON);
-    case ELEMENT_KIND_NEEDLE: return sizeof(ELEMENT_NEEDLE);
+    case ELEMENT_KIND_STATIC_IMAGE:
+      return sizeof(ELEMENT_STATIC_IMAGE);
+    case ELEMENT_KIND_ICON:
+      return sizeof(ELEMENT_ICON);
+    case ELEMENT_KIND_NEEDLE:
+      return sizeof(ELEMENT_NEEDLE);
   }
   return 0;
 }
@@ -167,8 +171,9 @@ void check_rule(ELEMENT_HEADER* element, const ElementRow& row,
     element->image_flags = row.image_flags;
     double result = rule_of(element)(element);
     CHECK_MESSAGE(same_value(result, c.result), "got ", result);
-    CHECK(element->image_flags ==
-          (spec.sets_bright ? row.image_flags | IMAGE_BRIGHT : row.image_flags));
+    CHECK(
+        element->image_flags ==
+        (spec.sets_bright ? row.image_flags | IMAGE_BRIGHT : row.image_flags));
     CHECK(fake::take_calls().size() > 0);  // only the pre-update's own calls
   }
   element->image_flags = row.image_flags;
@@ -223,10 +228,9 @@ void check_mouse_list(const GaugeTable& table) {
     // No two click areas overlap.
     for (size_t j = 0; j < i; ++j) {
       const AreaRow& other = table.areas[j];
-      bool apart = row.x + row.width <= other.x ||
-                   other.x + other.width <= row.x ||
-                   row.y + row.height <= other.y ||
-                   other.y + other.height <= row.y;
+      bool apart =
+          row.x + row.width <= other.x || other.x + other.width <= row.x ||
+          row.y + row.height <= other.y || other.y + other.height <= row.y;
       CHECK_MESSAGE(apart, "overlaps click area ", j + 1);
     }
   }
@@ -249,7 +253,6 @@ void check_gauge(const GaugeTable& table) {
   std::vector<ELEMENT_HEADER*> elements = check_chain(table);
   check_refresh(table);
   for (size_t i = 1; i < elements.size(); ++i)
-    check_rule(elements[i], table.chain[i],
-               *linkage_of(table.name).gauges[0]);
+    check_rule(elements[i], table.chain[i], *linkage_of(table.name).gauges[0]);
   check_mouse_list(table);
 }

@@ -30,7 +30,7 @@ struct GaugeTable {
   std::vector<uint32_t> refreshed;  // module-level records, in refresh order
   std::vector<ElementRow> chain;    // root first
   std::string tooltip;
-  std::vector<AreaRow> areas;       // in mouse-list order
+  std::vector<AreaRow> areas;  // in mouse-list order
 };
 
 // The gauge's exported Linkage, found as the environment finds modules:

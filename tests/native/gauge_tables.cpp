@@ -11,10 +11,9 @@ std::vector<GaugeTable>& tables() {
 
 bool register_gauge_table(GaugeTable table) {
   tables().push_back(std::move(table));
-  std::sort(tables().begin(), tables().end(),
-            [](const GaugeTable& a, const GaugeTable& b) {
-              return a.name < b.name;
-            });
+  std::sort(
+      tables().begin(), tables().end(),
+      [](const GaugeTable& a, const GaugeTable& b) { return a.name < b.name; });
   return true;
 }
 

@@ -7,8 +7,8 @@
 #include "frame/module.h"
 #include "gauge_checker.h"
 
-#define GAUGE(name) \
-  namespace name {  \
+#define GAUGE(name)              \
+  namespace name {               \
   extern MODULE_LINKAGE Linkage; \
   }
 #include "gauge_list.inc"

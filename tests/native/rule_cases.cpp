@@ -12,8 +12,8 @@ const double just_above_1_4396 = std::nextafter(1.4396, inf);
 // How the gate opens and closes, for any rule that reads it: closed only at
 // +0 and -0; negative values, infinities and NaN open it.
 std::vector<RuleCase> gate_cases(double own) {
-  return {{0.0, own, 0.0, 0.0},   {-0.0, own, 0.0, 0.0}, {1.0, own, 0.0, own},
-          {-1.0, own, 0.0, own},  {nan, own, 0.0, own},  {inf, own, 0.0, own},
+  return {{0.0, own, 0.0, 0.0},  {-0.0, own, 0.0, 0.0}, {1.0, own, 0.0, own},
+          {-1.0, own, 0.0, own}, {nan, own, 0.0, own},  {inf, own, 0.0, own},
           {-inf, own, 0.0, own}};
 }
 
@@ -23,21 +23,22 @@ std::vector<RuleCase> join(std::vector<RuleCase> a,
   return a;
 }
 
-const RuleSpec pass_through{
-    "pass_through", false, false,
-    {{0.0, 1.0, 0.0, 1.0},
-     {0.0, 0.0, 0.0, 0.0},
-     {0.0, -0.0, 0.0, -0.0},
-     {1.0, 25.5, 0.0, 25.5},
-     {0.0, -7.0, 0.0, -7.0},
-     {0.0, nan, 0.0, nan},
-     {0.0, inf, 0.0, inf},
-     {0.0, 16353.0, 99.0, 16353.0}}};
+const RuleSpec pass_through{"pass_through",
+                            false,
+                            false,
+                            {{0.0, 1.0, 0.0, 1.0},
+                             {0.0, 0.0, 0.0, 0.0},
+                             {0.0, -0.0, 0.0, -0.0},
+                             {1.0, 25.5, 0.0, 25.5},
+                             {0.0, -7.0, 0.0, -7.0},
+                             {0.0, nan, 0.0, nan},
+                             {0.0, inf, 0.0, inf},
+                             {0.0, 16353.0, 99.0, 16353.0}}};
 
-const RuleSpec power_gated{"power_gated", false, false,
-                           join(gate_cases(1.0), {{1.0, nan, 0.0, nan},
-                                                  {1.0, -2.5, 0.0, -2.5},
-                                                  {5.0, 0.0, 0.0, 0.0}})};
+const RuleSpec power_gated{
+    "power_gated", false, false,
+    join(gate_cases(1.0),
+         {{1.0, nan, 0.0, nan}, {1.0, -2.5, 0.0, -2.5}, {5.0, 0.0, 0.0, 0.0}})};
 
 const RuleSpec power_gated_lit{"power_gated_lit", true, false,
                                power_gated.cases};
@@ -110,14 +111,22 @@ const RuleSpec no_rule{"none", false, false, {}};
 
 const RuleSpec& rule_spec(Rule rule) {
   switch (rule) {
-    case Rule::pass_through: return pass_through;
-    case Rule::power_gated: return power_gated;
-    case Rule::power_gated_lit: return power_gated_lit;
-    case Rule::gear_down_lamp: return gear_down_lamp;
-    case Rule::gear_transit_lamp: return gear_transit_lamp;
-    case Rule::oil_caution_lamp: return oil_caution_lamp;
-    case Rule::beta_warning_lamp: return beta_warning_lamp;
-    case Rule::none: break;
+    case Rule::pass_through:
+      return pass_through;
+    case Rule::power_gated:
+      return power_gated;
+    case Rule::power_gated_lit:
+      return power_gated_lit;
+    case Rule::gear_down_lamp:
+      return gear_down_lamp;
+    case Rule::gear_transit_lamp:
+      return gear_transit_lamp;
+    case Rule::oil_caution_lamp:
+      return oil_caution_lamp;
+    case Rule::beta_warning_lamp:
+      return beta_warning_lamp;
+    case Rule::none:
+      break;
   }
   return no_rule;
 }

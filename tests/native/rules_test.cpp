@@ -1,8 +1,9 @@
 // Each value rule against its table of cases, on a stand-alone element with
 // its own gate and watched records.
+#include "frame/rules.h"
+
 #include <doctest/doctest.h>
 
-#include "frame/rules.h"
 #include "rule_cases.h"
 
 namespace {
@@ -14,16 +15,22 @@ ELEMENT_ICON element{};
 ValueRule rule_under_test(Rule rule) {
   using namespace frame;
   switch (rule) {
-    case Rule::pass_through: return &pass_through<element>;
-    case Rule::power_gated: return &power_gated<element, gate>;
-    case Rule::power_gated_lit: return &power_gated_lit<element, gate>;
-    case Rule::gear_down_lamp: return &gear_down_lamp<element, gate>;
-    case Rule::gear_transit_lamp: return &gear_transit_lamp<element, gate>;
+    case Rule::pass_through:
+      return &pass_through<element>;
+    case Rule::power_gated:
+      return &power_gated<element, gate>;
+    case Rule::power_gated_lit:
+      return &power_gated_lit<element, gate>;
+    case Rule::gear_down_lamp:
+      return &gear_down_lamp<element, gate>;
+    case Rule::gear_transit_lamp:
+      return &gear_transit_lamp<element, gate>;
     case Rule::oil_caution_lamp:
       return &oil_caution_lamp<element, gate, watched>;
     case Rule::beta_warning_lamp:
       return &beta_warning_lamp<element, gate, watched>;
-    case Rule::none: break;
+    case Rule::none:
+      break;
   }
   return nullptr;
 }
@@ -31,10 +38,10 @@ ValueRule rule_under_test(Rule rule) {
 }  // namespace
 
 TEST_CASE("each value rule yields its table and sets the bright flag or not") {
-  for (Rule rule : {Rule::pass_through, Rule::power_gated,
-                    Rule::power_gated_lit, Rule::gear_down_lamp,
-                    Rule::gear_transit_lamp, Rule::oil_caution_lamp,
-                    Rule::beta_warning_lamp}) {
+  for (Rule rule :
+       {Rule::pass_through, Rule::power_gated, Rule::power_gated_lit,
+        Rule::gear_down_lamp, Rule::gear_transit_lamp, Rule::oil_caution_lamp,
+        Rule::beta_warning_lamp}) {
     const RuleSpec& spec = rule_spec(rule);
     for (uint32_t initial_flags : {IMAGE_FLAGS_ICON, IMAGE_FLAGS_STATIC}) {
       for (const RuleCase& c : spec.cases) {

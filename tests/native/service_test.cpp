@@ -5,8 +5,8 @@
 #include <climits>
 
 #include "fake_host.h"
-#include "library_double.h"
 #include "frame/module.h"
+#include "library_double.h"
 
 namespace {
 
@@ -15,7 +15,8 @@ using Calls = std::vector<std::string>;
 MODULE_VAR gate{.id = 364}, oil_1{.id = 562}, oil_2{.id = 572};
 
 // A gauge with three module-level records and one with none.
-constexpr ServiceRoutine three_vars = &frame::service_routine<gate, oil_1, oil_2>;
+constexpr ServiceRoutine three_vars =
+    &frame::service_routine<gate, oil_1, oil_2>;
 constexpr ServiceRoutine no_vars = &frame::service_routine<>;
 
 GAUGEHDR gauge{};
@@ -135,8 +136,7 @@ TEST_CASE("a missing entry point is not called; the others are used") {
   CHECK(frame::sound.play_sound != nullptr);
   CHECK(frame::sound.terminate_sounds == nullptr);
   CHECK(serve(no_vars, PANEL_SERVICE_PRE_KILL) ==
-        Calls{"GetModuleHandleA GaugeSound"} + resolve +
-            Calls{"FreeLibrary"});
+        Calls{"GetModuleHandleA GaugeSound"} + resolve + Calls{"FreeLibrary"});
   CHECK(fake::sound_library.loads == 0);
 }
 
@@ -166,8 +166,8 @@ TEST_CASE("other service codes and the extra data change nothing") {
   serve(three_vars, PANEL_SERVICE_PRE_UPDATE);
   const frame::SoundBinding bound = frame::sound;
   fake::variables = {{364, 0.0}};
-  for (int32_t code : {0, 1, 2, 3, 5, 7, 8, 9, 10, 11, 13, 100, -1, -4,
-                       INT_MIN, INT_MAX}) {
+  for (int32_t code :
+       {0, 1, 2, 3, 5, 7, 8, 9, 10, 11, 13, 100, -1, -4, INT_MIN, INT_MAX}) {
     for (uint32_t extra : {0u, 1u, 0xFFFFFFFFu}) {
       INFO("code ", code, ", extra ", extra);
       CHECK(serve(three_vars, code, extra).empty());

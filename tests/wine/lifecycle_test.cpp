@@ -57,8 +57,9 @@ TEST_CASE("every module's life cycle binds and releases the sound library") {
     gauge.service(&gauge, PANEL_SERVICE_PRE_KILL, 0);
     linkage.deinit();
     // TerminateSounds once, then the library is released and unloaded.
-    CHECK(sound_calls == (with_sound ? std::vector<std::string>{"TerminateSounds"}
-                                     : std::vector<std::string>{}));
+    CHECK(sound_calls == (with_sound
+                              ? std::vector<std::string>{"TerminateSounds"}
+                              : std::vector<std::string>{}));
     CHECK(GetModuleHandleA("GaugeSound") == nullptr);
     CHECK(fake::take_calls().empty());
   }

@@ -1,6 +1,8 @@
 // Under Wine the tests drive the real modules: each <gauge>.gau is loaded
 // from the modules folder as the host loads it, and its exported records
 // are found by name.
+#include "wine_modules.h"
+
 #include <windows.h>
 
 #include <cstdlib>
@@ -9,7 +11,6 @@
 
 #include "../native/fake_host.h"
 #include "../native/gauge_checker.h"
-#include "wine_modules.h"
 
 namespace {
 
