@@ -61,3 +61,12 @@ TEST_CASE("set_image_flags and clear_image_flags change one element only") {
           (n == 0 ? 0x4083u : 0x83u));
   }
 }
+
+TEST_CASE("get_nth_element reaches the start panel's last icon and no further") {
+  ELEMENT_HEADER* root = root_of(linkage_of("torv_start_gen"));
+  ELEMENT_HEADER* last = frame::get_nth_element(root, 8);
+  REQUIRE(last != nullptr);
+  CHECK(last->image_id == 0x1800);
+  CHECK(last->children == nullptr);
+  CHECK(frame::get_nth_element(root, 9) == nullptr);
+}
