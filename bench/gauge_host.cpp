@@ -1,0 +1,208 @@
+#include "bench/gauge_host.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "bench/error.h"
+#include "bench/os.h"
+
+namespace bench {
+
+void Trace::say(int depth, const std::string& line) const {
+  if (on) std::printf("%*s%s\n", 2 * depth, "", line.c_str());
+}
+
+const char* service_name(int32_t code) {
+  switch (code) {
+    case PANEL_SERVICE_PRE_INITIALIZE:
+      return "pre-initialise";
+    case PANEL_SERVICE_PRE_UPDATE:
+      return "pre-update";
+    case PANEL_SERVICE_PRE_DRAW:
+      return "pre-draw";
+    case PANEL_SERVICE_PRE_KILL:
+      return "pre-kill";
+    default:
+      return "other";
+  }
+}
+
+namespace {
+
+constexpr const char* SOUND_LIBRARY = "GaugeSound";
+SoundLog sounds;
+const Trace* sound_trace = nullptr;
+
+// The sound stand-in reports each call while a module's routine runs.
+void on_sound_call(const char* entry_point) {
+  int count = 0;
+  if (!std::strcmp(entry_point, "GaugePlaySound")) count = ++sounds.play;
+  if (!std::strcmp(entry_point, "GaugeStopSound")) count = ++sounds.stop;
+  if (!std::strcmp(entry_point, "TerminateSounds")) count = ++sounds.terminate;
+  if (sound_trace != nullptr)
+    sound_trace->say(1, format("sound: %s (call %d)", entry_point, count));
+}
+
+}  // namespace
+
+const SoundLog& sound_log() { return sounds; }
+
+// The host service table every module gets, and the gauge whose routine is
+// running now: the host calls one routine at a time.
+struct Services {
+  static inline GaugeHost* current = nullptr;
+  static HostServices table;
+
+  static void HOST_CALL lookup_var(MODULE_VAR* var) {
+    GaugeHost* host = current;
+    if (host == nullptr) return;
+    ++host->service_calls;
+    if (!host->module_.holds(var, sizeof(MODULE_VAR))) {
+      host->faults.push_back("lookup_var with a record outside the module");
+      return;
+    }
+    var->value = host->variables_.get(var->id);
+    host->looked_up.push_back(var->id);
+    host->trace_.say(1, format("lookup_var %u -> %g", var->id, var->value));
+  }
+
+  static void HOST_CALL trigger_key_event(uint32_t id, uint32_t value) {
+    GaugeHost* host = current;
+    if (host == nullptr) return;
+    ++host->service_calls;
+    host->sent_.push_back({id, value});
+    host->trace_.say(
+        1, format("trigger_key_event %s (%u), %u", hex(id).c_str(), id, value));
+  }
+
+  // Marks the module code about to run, for services and crash reports.
+  // Routines that may bind or release the sound library (`watch`) are
+  // watched for its loading and unloading.
+  struct Calling {
+    Calling(GaugeHost* host, const char* what, int number, bool watch = false)
+        : watch(watch) {
+      current = host;
+      sound_trace = &host->trace_;
+      os::set_activity(host->module_.file().c_str(), what, number);
+      if (watch) loaded = os::watch_sound(&on_sound_call).loaded;
+    }
+    ~Calling() {
+      if (watch) {
+        bool now = os::watch_sound(&on_sound_call).loaded;
+        if (now != loaded) {
+          ++(now ? sounds.loaded : sounds.unloaded);
+          current->trace_.say(1, format("sound: %s %s", SOUND_LIBRARY,
+                                        now ? "loaded" : "unloaded"));
+        }
+      }
+      current = nullptr;
+      sound_trace = nullptr;
+    }
+    bool watch;
+    bool loaded = false;
+  };
+};
+
+HostServices Services::table = [] {
+  HostServices services{};
+  services.trigger_key_event = &Services::trigger_key_event;
+  services.lookup_var = &Services::lookup_var;
+  return services;
+}();
+
+GaugeHost::GaugeHost(GaugeModule& module, Variables& variables,
+                     const Trace& trace)
+    : module_(module),
+      variables_(variables),
+      trace_(trace),
+      values_(module.elements().size(), 0.0) {}
+
+GaugeHost::~GaugeHost() {
+  if (started_) stop();
+}
+
+void GaugeHost::start() {
+  MODULE_LINKAGE& linkage = module_.linkage();
+  trace_.say(0, format("Linkage: module id %s, version %s, gauge %s",
+                       hex(linkage.module_id).c_str(),
+                       hex(linkage.version).c_str(), module_.name()));
+  module_.imports().services = &Services::table;
+  trace_.say(0, "ImportTable: host service table written");
+  if (linkage.init != nullptr) {
+    trace_.say(0, "module init");
+    Services::Calling calling(this, "module init routine", 0, true);
+    linkage.init();
+  }
+  started_ = true;
+  service(PANEL_SERVICE_PRE_INITIALIZE);
+}
+
+void GaugeHost::service(int32_t code) {
+  trace_.say(0, format("service %d %s", code, service_name(code)));
+  if (module_.gauge().service == nullptr) return;
+  Services::Calling calling(this, "service routine with code", code, true);
+  module_.gauge().service(&module_.gauge(), code, 0);
+}
+
+void GaugeHost::update() {
+  service(PANEL_SERVICE_PRE_UPDATE);
+  for (Element& element : module_.elements()) {
+    if (element.rule == nullptr) continue;
+    element.var->value = variables_.get(element.var->id);
+    trace_.say(0, format("element %d: variable %u = %g", element.number,
+                         element.var->id, element.var->value));
+    Services::Calling calling(this, "value rule of element", element.number);
+    double value = element.rule(element.record);
+    values_[element.number - 1] = value;
+    trace_.say(0, format("element %d: value rule -> %g, image flags %s",
+                         element.number, value,
+                         hex(element.record->image_flags).c_str()));
+  }
+  service(PANEL_SERVICE_PRE_DRAW);
+}
+
+void GaugeHost::stop() {
+  started_ = false;
+  service(PANEL_SERVICE_PRE_KILL);
+  MODULE_LINKAGE& linkage = module_.linkage();
+  if (linkage.deinit != nullptr) {
+    trace_.say(0, "module deinit");
+    Services::Calling calling(this, "module deinit routine", 0, true);
+    linkage.deinit();
+  }
+}
+
+const Area* GaugeHost::hit(int x, int y) const {
+  if (x < 0 || y < 0 || x >= module_.width() || y >= module_.height())
+    return nullptr;
+  for (const Area& area : module_.areas()) {
+    const MOUSERECT& r = *area.rect;
+    if ((r.mouse_flags & MOUSE_LEFT_SINGLE) == MOUSE_LEFT_SINGLE && x >= r.x &&
+        y >= r.y && x - r.x < r.width && y - r.y < r.height)
+      return &area;
+  }
+  return nullptr;
+}
+
+std::vector<KeyEvent> GaugeHost::call_action(const Area& area, int x, int y) {
+  sent_.clear();
+  Services::Calling calling(this, "click action of mouse entry", area.number);
+  PIXPOINT point = {x, y};
+  area.rect->routine.action(&point, area.rect->mouse_flags);
+  return sent_;
+}
+
+std::vector<KeyEvent> GaugeHost::click(int x, int y, int hold) {
+  const Area* area = hit(x, y);
+  trace_.say(0, area ? format("click %d,%d: mouse entry %d", x, y, area->number)
+                     : format("click %d,%d: no click area", x, y));
+  std::vector<KeyEvent> events;
+  if (area == nullptr) return events;
+  bool repeats =
+      (area->rect->mouse_flags & MOUSE_LEFT_REPEAT) == MOUSE_LEFT_REPEAT;
+  for (int i = 0; i < (repeats ? hold : 1); ++i)
+    for (KeyEvent event : call_action(*area, x, y)) events.push_back(event);
+  return events;
+}
+
+}  // namespace bench

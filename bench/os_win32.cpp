@@ -1,0 +1,198 @@
+#include <windows.h>
+
+#include <cstdio>
+
+#include "bench/os.h"
+#include "sound/gauge_sound.h"
+
+namespace os {
+
+Library load_library(const std::string& path, std::string* error) {
+  // A full path: the search path, which the sound directory changes, must
+  // play no part in finding the module itself.
+  char full[MAX_PATH] = "";
+  if (GetFullPathNameA(path.c_str(), MAX_PATH, full, nullptr) == 0)
+    std::snprintf(full, MAX_PATH, "%s", path.c_str());
+  HMODULE library =
+      LoadLibraryExA(full, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+  if (library == nullptr) {
+    DWORD code = GetLastError();
+    char text[256] = "";
+    FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                   nullptr, code, 0, text, sizeof text, nullptr);
+    for (char* end = text + strlen(text);
+         end > text && (end[-1] == '\n' || end[-1] == '\r' || end[-1] == '.');)
+      *--end = '\0';
+    *error = std::string(text) + " (error " + std::to_string(code) + ")";
+  }
+  return library;
+}
+
+void free_library(Library library) {
+  FreeLibrary(static_cast<HMODULE>(library));
+}
+
+void* find_export(Library library, const char* name) {
+  return reinterpret_cast<void*>(
+      GetProcAddress(static_cast<HMODULE>(library), name));
+}
+
+std::optional<std::span<const uint8_t>> bitmap_resource(Library library,
+                                                        uint32_t id) {
+  auto module = static_cast<HMODULE>(library);
+  HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(id), RT_BITMAP);
+  if (found == nullptr) return std::nullopt;
+  HGLOBAL loaded = LoadResource(module, found);
+  const void* data = loaded ? LockResource(loaded) : nullptr;
+  if (data == nullptr) return std::nullopt;
+  return std::span(static_cast<const uint8_t*>(data),
+                   SizeofResource(module, found));
+}
+
+bool library_loaded(const char* name) {
+  return GetModuleHandleA(name) != nullptr;
+}
+
+namespace {
+std::string sound_folder;
+}
+
+void set_sound_directory(const std::string& directory) {
+  // An empty string also takes the current directory off the search path.
+  SetDllDirectoryA(directory.c_str());
+  sound_folder = directory;
+}
+
+const std::string& sound_directory() { return sound_folder; }
+
+std::string program_directory() {
+  char path[MAX_PATH] = "";
+  GetModuleFileNameA(nullptr, path, MAX_PATH);
+  std::string text = path;
+  size_t slash = text.find_last_of("\\/");
+  return slash == std::string::npos ? "." : text.substr(0, slash);
+}
+
+namespace {
+
+// Quotes one argument so that the C runtime's parser gives it back as is.
+std::string quoted(const std::string& arg) {
+  if (!arg.empty() && arg.find_first_of(" \t\"") == std::string::npos)
+    return arg;
+  std::string text = "\"";
+  size_t backslashes = 0;
+  for (char c : arg) {
+    if (c == '\\') {
+      ++backslashes;
+      continue;
+    }
+    text.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
+    backslashes = 0;
+    text += c;
+  }
+  text.append(2 * backslashes, '\\');
+  return text + "\"";
+}
+
+}  // namespace
+
+int run_self(const std::vector<std::string>& args) {
+  char path[MAX_PATH] = "";
+  GetModuleFileNameA(nullptr, path, MAX_PATH);
+  std::string line = quoted(path);
+  for (const std::string& arg : args) line += " " + quoted(arg);
+  std::fflush(stdout);
+  std::fflush(stderr);
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+  startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
+  startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+  PROCESS_INFORMATION process = {};
+  if (!CreateProcessA(path, line.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                      nullptr, &startup, &process))
+    return -1;
+  WaitForSingleObject(process.hProcess, INFINITE);
+  DWORD status = 0;
+  GetExitCodeProcess(process.hProcess, &status);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return static_cast<int>(status);
+}
+
+namespace {
+
+struct Activity {
+  const char* module = nullptr;
+  const char* what = nullptr;
+  int number = 0;
+} activity;
+
+LONG WINAPI on_crash(EXCEPTION_POINTERS* info) {
+  std::fflush(stdout);
+  const EXCEPTION_RECORD* record = info->ExceptionRecord;
+  if (activity.module != nullptr)
+    std::fprintf(stderr, "bench: %s: crashed in %s", activity.module,
+                 activity.what ? activity.what : "module code");
+  else
+    std::fprintf(stderr, "bench: crashed");
+  if (activity.number > 0) std::fprintf(stderr, " %d", activity.number);
+  std::fprintf(stderr, " (exception 0x%08lX at %p)\n", record->ExceptionCode,
+               record->ExceptionAddress);
+  std::fflush(stderr);
+  TerminateProcess(GetCurrentProcess(), CRASH_STATUS);
+  return EXCEPTION_EXECUTE_HANDLER;
+}
+
+}  // namespace
+
+void set_activity(const char* module, const char* what, int number) {
+  activity = {module, what, number};
+}
+
+void report_crashes() {
+  SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX |
+               SEM_NOOPENFILEERRORBOX);
+  SetUnhandledExceptionFilter(on_crash);
+}
+
+SoundState watch_sound(SoundObserver observer) {
+  HMODULE library = GetModuleHandleA("GaugeSound");
+  if (library == nullptr) return {};
+  auto observe = reinterpret_cast<GaugeSoundObserveFn>(
+      reinterpret_cast<void*>(GetProcAddress(library, "GaugeSoundObserve")));
+  auto counts = reinterpret_cast<GaugeSoundCallsFn>(
+      reinterpret_cast<void*>(GetProcAddress(library, "GaugeSoundCallCounts")));
+  if (observe != nullptr) observe(observer);
+  SoundState state{.loaded = true};
+  if (counts != nullptr) {
+    const GaugeSoundCalls& calls = *counts();
+    state.play = calls.play_sound;
+    state.stop = calls.stop_sound;
+    state.terminate = calls.terminate_sounds;
+  }
+  return state;
+}
+
+std::string find_sound_directory(const std::vector<std::string>& candidates) {
+  for (const std::string& directory : candidates)
+    if (GetFileAttributesA((directory + "\\GaugeSound.dll").c_str()) !=
+        INVALID_FILE_ATTRIBUTES)
+      return directory;
+  return "";
+}
+
+bool replace_file(const std::string& from, const std::string& to) {
+  return MoveFileExA(from.c_str(), to.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+double seconds() {
+  LARGE_INTEGER count, frequency;
+  QueryPerformanceCounter(&count);
+  QueryPerformanceFrequency(&frequency);
+  return static_cast<double>(count.QuadPart) / frequency.QuadPart;
+}
+
+}  // namespace os

@@ -1,0 +1,30 @@
+// Drawing a gauge as the host does: each element in chain order, from the
+// background up, from the values its rules gave at the last update.
+#pragma once
+
+#include <span>
+
+#include "bench/gauge_host.h"
+#include "bench/image.h"
+
+namespace bench {
+
+struct RenderOptions {
+  bool night = false;  // darken all but elements carrying the bright flag
+  bool areas = false;  // outline each click area with its key event
+};
+
+// The gauge at its background's size; undrawn pixels keep alpha 0.
+Image render_gauge(GaugeHost& host, const RenderOptions& options);
+
+// The icon image a display value shows: rounded to the nearest whole number
+// (halves up) and held to the images present; not-a-number shows image 0.
+uint32_t icon_image(double value, uint32_t image_count);
+
+// The needle's angle (radians, clockwise from +x on screen) for `value`:
+// towards the table point of that value, interpolated in angle between
+// neighbouring points, held at the first or last point beyond the table.
+double needle_angle(std::span<const NONLINEARITY> table, PIXPOINT centre,
+                    double value);
+
+}  // namespace bench
