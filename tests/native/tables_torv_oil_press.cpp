@@ -9,16 +9,16 @@ namespace {
 
 constexpr auto icon = ELEMENT_KIND_ICON;
 
-const bool registered = register_gauge_table({
-    .name = "torv_oil_press",
-    .refreshed = {364, 562, 572, 582, 592},
-    .chain = {{ELEMENT_KIND_STATIC_IMAGE, 0x2700, 0x4083, 0, Rule::none},
-              {icon, 0x1800, 0x83, 562, Rule::oil_caution_lamp},
-              {icon, 0x2800, 0x83, 572, Rule::oil_caution_lamp},
-              {icon, 0x2900, 0x83, 582, Rule::oil_caution_lamp},
-              {icon, 0x3000, 0x83, 592, Rule::oil_caution_lamp}},
-    .tooltip = "Caution Light Display",
-    .areas = {}});
+const bool registered = register_gauge_table(
+    {.name = "torv_oil_press",
+     .refreshed = {364, 562, 572, 582, 592},
+     .chain = {{ELEMENT_KIND_STATIC_IMAGE, 0x2700, 0x4083, 0, Rule::none},
+               {icon, 0x1800, 0x83, 562, Rule::oil_caution_lamp},
+               {icon, 0x2800, 0x83, 572, Rule::oil_caution_lamp},
+               {icon, 0x2900, 0x83, 582, Rule::oil_caution_lamp},
+               {icon, 0x3000, 0x83, 592, Rule::oil_caution_lamp}},
+     .tooltip = "Caution Light Display",
+     .areas = {}});
 
 }  // namespace
 
