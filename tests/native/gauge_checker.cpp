@@ -167,6 +167,7 @@ void check_rule(ELEMENT_HEADER* element, const ElementRow& row,
     if (row.var != 364)
       fake::variables[row.var] = spec.reads_watched ? c.watched : c.own;
     gauge.service(&gauge, PANEL_SERVICE_PRE_UPDATE, 0);
+    fake::take_calls();
     var_of(element).value = c.own;
     element->image_flags = row.image_flags;
     double result = rule_of(element)(element);
@@ -174,7 +175,7 @@ void check_rule(ELEMENT_HEADER* element, const ElementRow& row,
     CHECK(
         element->image_flags ==
         (spec.sets_bright ? row.image_flags | IMAGE_BRIGHT : row.image_flags));
-    CHECK(fake::take_calls().size() > 0);  // only the pre-update's own calls
+    CHECK(fake::take_calls().empty());  // the rule itself calls nothing
   }
   element->image_flags = row.image_flags;
   var_of(element).value = 0.0;
