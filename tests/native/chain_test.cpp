@@ -70,3 +70,13 @@ TEST_CASE("get_nth_element stops at the start panel's last icon") {
   CHECK(last->children == nullptr);
   CHECK(frame::get_nth_element(root, 9) == nullptr);
 }
+
+TEST_CASE("get_nth_element on the flap chain: the needle, then nothing") {
+  ELEMENT_HEADER* root = root_of(linkage_of("torv_flap_ind"));
+  ELEMENT_HEADER* needle = frame::get_nth_element(root, 1);
+  REQUIRE(needle != nullptr);
+  CHECK(needle->kind == ELEMENT_KIND_NEEDLE);
+  CHECK(needle->image_id == 0x1100);
+  CHECK(needle->children == nullptr);
+  CHECK(frame::get_nth_element(root, 2) == nullptr);
+}
