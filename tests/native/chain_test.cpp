@@ -80,3 +80,17 @@ TEST_CASE("get_nth_element on the flap chain: the needle, then nothing") {
   CHECK(needle->children == nullptr);
   CHECK(frame::get_nth_element(root, 2) == nullptr);
 }
+
+TEST_CASE("image flag helpers on the pitot lamp before its rule has run") {
+  ELEMENT_HEADER* root = root_of(linkage_of("torv_pitot_ind"));
+  ELEMENT_HEADER* lamp = frame::get_nth_element(root, 1);
+  REQUIRE(lamp != nullptr);
+  REQUIRE(lamp->image_flags == 0x83);
+  frame::set_image_flags(root, 1, IMAGE_BRIGHT);
+  CHECK(lamp->image_flags == 0x87);
+  frame::set_image_flags(root, 1, IMAGE_BRIGHT);  // already set: no change
+  CHECK(lamp->image_flags == 0x87);
+  frame::clear_image_flags(root, 1, IMAGE_BRIGHT);
+  CHECK(lamp->image_flags == 0x83);
+  CHECK(root->image_flags == 0x4083);
+}

@@ -1,0 +1,16 @@
+// The pitot heat indicator: one power-gated lit lamp, no click areas.
+#include <doctest/doctest.h>
+
+#include "gauge_tables.h"
+
+namespace {
+
+const bool registered = register_gauge_table(
+    {.name = "torv_pitot_ind",
+     .refreshed = {364},
+     .chain = {{ELEMENT_KIND_STATIC_IMAGE, 0x100, 0x4083, 0, Rule::none},
+               {ELEMENT_KIND_ICON, 0x1100, 0x83, 13, Rule::power_gated_lit}},
+     .tooltip = "Pitot Heat Indicator",
+     .areas = {}});
+
+}  // namespace
