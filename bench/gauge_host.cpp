@@ -149,14 +149,16 @@ void GaugeHost::update() {
   for (Element& element : module_.elements()) {
     if (element.rule == nullptr) continue;
     element.var->value = variables_.get(element.var->id);
-    trace_.say(0, format("element %d: variable %u = %g", element.number,
-                         element.var->id, element.var->value));
+    if (trace_.on)
+      trace_.say(0, format("element %d: variable %u = %g", element.number,
+                           element.var->id, element.var->value));
     Services::Calling calling(this, "value rule of element", element.number);
     double value = element.rule(element.record);
     values_[element.number - 1] = value;
-    trace_.say(0, format("element %d: value rule -> %g, image flags %s",
-                         element.number, value,
-                         hex(element.record->image_flags).c_str()));
+    if (trace_.on)
+      trace_.say(0, format("element %d: value rule -> %g, image flags %s",
+                           element.number, value,
+                           hex(element.record->image_flags).c_str()));
   }
   service(PANEL_SERVICE_PRE_DRAW);
 }
