@@ -1,0 +1,90 @@
+// Engine start and generator panel on black: four round start buttons under
+// ENGINE START, PUSH TO START and PULL TO RESET, grey when unlit and white
+// when lit, and four generator toggle switches under GENERATORS.
+#include <utility>
+
+#include "tools/artgen/gauge_art.h"
+#include "tools/artgen/parts.h"
+#include "tools/artgen/text.h"
+
+namespace artgen::gauges {
+namespace {
+
+constexpr int kWidth = 156, kHeight = 75;
+
+struct Column {
+  uint16_t button;  // unlit image; the lit one is id + 1
+  Box button_box;
+  uint16_t toggle;  // lever down; lever up is id + 1
+  int toggle_x0, toggle_x1;
+};
+
+constexpr Column kColumns[] = {
+    {0x1100, {12, 21, 31, 39}, 0x1500, 16, 26},
+    {0x1200, {48, 21, 67, 39}, 0x1600, 53, 63},
+    {0x1300, {89, 21, 108, 39}, 0x1700, 93, 103},
+    {0x1400, {124, 21, 143, 39}, 0x1800, 129, 139},
+};
+
+// Rows each switch image may use: the lever thrown down or up, the nut on
+// the rows both share.
+constexpr int kDownTop = 52, kDownBottom = 73;
+constexpr int kUpTop = 41, kUpBottom = 61;
+
+constexpr Rgb kUnlitCap = rgb8(128, 129, 131);
+constexpr Rgb kLitCap = rgb8(246, 246, 240);
+
+Canvas background() {
+  Canvas c(kWidth, kHeight);
+  fill(c, rect(c.bounds()), rgb8(0, 0, 0));
+  // Letter-spaced so the small capitals stay apart at 1:1.
+  TextStyle label;
+  label.tracking = 0.5f;
+  for (auto [text, box] : {std::pair{"ENGINE START", Box{50, 2, 107, 7}},
+                           {"PUSH TO START", {13, 9, 74, 14}},
+                           {"PULL TO RESET", {81, 9, 142, 14}},
+                           {"GENERATORS", {49, 43, 104, 48}}})
+    fit_text(c, {text}, box, label);
+  return c;
+}
+
+Canvas button(const Canvas& bg, const Column& col, bool lit) {
+  Canvas c = bg.underlay();
+  c.clip_to(col.button_box);
+  const Box& b = col.button_box;
+  const Vec2 centre = b.centre();
+  const float r = std::min(b.width(), b.height()) * 0.5f - 0.3f;
+  push_button(c, centre, r, lit ? kLitCap : kUnlitCap, lit ? 1.0f : 0.0f);
+  return c;
+}
+
+Canvas toggle(const Canvas& bg, const Column& col, bool up) {
+  Canvas c = bg.underlay();
+  c.clip_to({col.toggle_x0, up ? kUpTop : kDownTop, col.toggle_x1,
+             up ? kUpBottom : kDownBottom});
+  // One pixel narrower each side than the column, so the nut fits the rows
+  // shared by both throws and stays put when the lever moves.
+  const int x0 = col.toggle_x0 + 1, x1 = col.toggle_x1 - 1;
+  toggle_switch(c,
+                up ? Box{x0, kUpTop, x1, kDownTop + 8}
+                   : Box{x0, kDownTop, x1, kDownBottom - 2},
+                up);
+  return c;
+}
+
+}  // namespace
+
+void torv_start_gen(GaugeArt& art) {
+  const Canvas bg = background();
+  art.background(0x100, bg);
+  for (const Column& col : kColumns) {
+    art.overlay(col.button, button(bg, col, false));
+    art.overlay(col.button + 1, button(bg, col, true));
+  }
+  for (const Column& col : kColumns) {
+    art.overlay(col.toggle, toggle(bg, col, false));
+    art.overlay(col.toggle + 1, toggle(bg, col, true));
+  }
+}
+
+}  // namespace artgen::gauges
