@@ -118,6 +118,20 @@ void lamp_lit(Canvas& canvas, Vec2 c, float r, Rgb hue, Box glow_box) {
   canvas.clip_to(saved);
 }
 
+void box_lamp(Canvas& canvas, Box box, Rgb hue, bool lit) {
+  const Box saved = canvas.clip();
+  canvas.clip_to(box);
+  const Vec2 c = box.centre();
+  const float r = std::min(box.width(), box.height()) * 0.5f;
+  const float lens = r * 0.66f;
+  lamp_housing(canvas, c, r, lens);
+  if (lit)
+    lamp_lit(canvas, c, lens, hue, box);
+  else
+    lamp_unlit(canvas, c, lens, hue);
+  canvas.clip_to(saved);
+}
+
 void toggle_switch(Canvas& canvas, Box bounds, bool up, Rgb tip) {
   const float w = float(bounds.width());
   const float cx = bounds.centre().x;

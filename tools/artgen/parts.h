@@ -42,6 +42,9 @@ void lamp_unlit(Canvas& canvas, Vec2 centre, float r, Rgb hue);
 // The lamp on: a glowing lens whose halo spreads over the holder but stays
 // inside `glow_box` (its bitmap's allowance); nothing outside it is drawn.
 void lamp_lit(Canvas& canvas, Vec2 centre, float r, Rgb hue, Box glow_box);
+// A whole round lamp filling `box`: holder and lens, dark or glowing. Nothing
+// outside the box is drawn, so it suits a lamp overlay given by its box.
+void box_lamp(Canvas& canvas, Box box, Rgb hue, bool lit);
 
 // A toggle switch in `bounds`: the mounting nut at one end and the bat
 // lever reaching to the other, the top when `up`. `tip` colours the ball.
