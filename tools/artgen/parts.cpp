@@ -133,12 +133,19 @@ void box_lamp(Canvas& canvas, Box box, Rgb hue, bool lit) {
 }
 
 void toggle_switch(Canvas& canvas, Box bounds, bool up, Rgb tip) {
-  const float w = float(bounds.width());
+  const float nut_r = float(bounds.width()) / 2;
   const float cx = bounds.centre().x;
-  const float nut_r = w / 2;
-  const float tip_r = std::max(1.5f, w * 0.3f);
   const Vec2 pivot{cx, up ? bounds.y1 + 1 - nut_r : bounds.y0 + nut_r};
-  const Vec2 end{cx, up ? bounds.y0 + tip_r : bounds.y1 + 1 - tip_r};
+  toggle_switch(canvas, pivot, nut_r, float(up ? bounds.y0 : bounds.y1 + 1),
+                tip);
+}
+
+void toggle_switch(Canvas& canvas, Vec2 pivot, float nut_r, float far_y,
+                   Rgb tip, float lever_scale) {
+  const float w = lever_scale > 0 ? lever_scale : 2 * nut_r;
+  const float tip_r = std::max(1.5f, w * 0.3f);
+  const bool up = far_y < pivot.y;
+  const Vec2 end{pivot.x, up ? far_y + tip_r : far_y - tip_r};
 
   // Mounting: a washer and a hex nut.
   drop_shadow(canvas, circle(pivot, nut_r), kShadowOffset, 1.2f, 0.55f);
@@ -163,6 +170,73 @@ void toggle_switch(Canvas& canvas, Box bounds, bool up, Rgb tip) {
   const Shape ball = circle(end, tip_r);
   fill(canvas, ball, dome(end, tip_r, tip));
   bevel(canvas, ball, 1.0f, 0.3f);
+}
+
+void fuel_cock_lever(Canvas& canvas, Box bounds, bool raised) {
+  const Box saved = canvas.clip();
+  canvas.clip_to(bounds);
+  const float x0 = float(bounds.x0), x1 = float(bounds.x1 + 1);
+  const float y0 = float(bounds.y0), y1 = float(bounds.y1 + 1);
+  const float cx = bounds.centre().x;
+  // A raised head leans towards the viewer: its top edge reads as a soft,
+  // strongly rounded rim rather than a hard line.
+  const float head_top = raised ? y0 + 0.5f : y0;
+  const float head_h = raised ? 13.0f : 11.0f;
+  const Shape head = rounded_rect(Vec2{x0, head_top}, Vec2{x1, y0 + head_h},
+                                  raised ? 4.5f : 3.0f);
+  if (raised) {
+    // The gate: a steel plate with the lever's shaft, its return spring and
+    // the pivot bolt, seen where the lever no longer covers them.
+    const float half = (x1 - x0) * 0.36f;
+    const Shape plate = rounded_rect(Vec2{cx - half, y0 + head_h - 2},
+                                     Vec2{cx + half, y1}, 1.5f);
+    fill(canvas, plate,
+         linear({cx - half, 0}, colours::kMetal * 0.75f, {cx + half, 0},
+                colours::kMetal * 0.35f));
+    bevel(canvas, plate, 1.2f, 0.35f);
+    const Shape slot = rect(Vec2{cx - half * 0.55f, y0 + head_h},
+                            Vec2{cx + half * 0.55f, y1 - 9});
+    recess(canvas, slot, rgb8(22, 22, 24));
+    const Shape shaft = rect(Vec2{cx - 1.8f, y0 + head_h}, Vec2{cx + 1.8f, y1});
+    cylinder(canvas, shaft, colours::kMetal);
+    for (float y = y0 + head_h + 6; y < y1 - 16; y += 3) {  // spring coils
+      const Shape coil =
+          capsule({cx - half * 0.5f, y}, {cx + half * 0.5f, y + 1}, 0.7f);
+      fill(canvas, coil, colours::kMetal * 0.95f);
+      fill(canvas, shifted(coil, {0, 0.9f}), kBlack, 0.35f);
+    }
+    const Vec2 bolt{cx, y1 - 5.5f};
+    fill(canvas, circle(bolt, 3.2f), dome(bolt, 3.2f, colours::kMetal));
+    bevel(canvas, circle(bolt, 3.2f), 0.8f, 0.4f);
+    fill(canvas, capsule(bolt - Vec2{1.6f, 0}, bolt + Vec2{1.6f, 0}, 0.5f),
+         rgb8(30, 30, 30));
+    drop_shadow(canvas, head, {0.0f, 2.5f}, 1.5f, 0.7f);
+  } else {
+    // The arm runs from under the head to the bottom of its slot.
+    const float top = x1 - x0;
+    const Shape arm = polygon({{cx - top * 0.36f, y0 + head_h - 1},
+                               {cx + top * 0.36f, y0 + head_h - 1},
+                               {cx + top * 0.27f, y1},
+                               {cx - top * 0.27f, y1}});
+    cylinder(canvas, arm, colours::kRed);
+    bevel(canvas, arm, 1.0f, 0.25f);
+    fill(canvas,
+         rect(Vec2{cx - 0.6f, y0 + head_h + 3}, Vec2{cx + 0.6f, y1 - 4}),
+         kBlack, 0.2f);  // pressed rib along the arm
+    fill(canvas, rect(Vec2{x0, y1 - 3}, Vec2{x1, y1}), kBlack, 0.45f);
+    drop_shadow(canvas, head, {0.0f, 1.5f}, 1.2f, 0.6f);
+  }
+  // The red head: a flat grip with ridges across it.
+  fill(canvas, head,
+       linear_stops({x0, 0}, {x1, 0},
+                    {{0.0f, colours::kRed * 0.6f},
+                     {0.3f, mix(colours::kRed, kWhite, 0.3f)},
+                     {0.5f, colours::kRed},
+                     {1.0f, colours::kRed * 0.45f}}));
+  for (float y = y0 + 3; y < y0 + head_h - 2; y += 2.5f)
+    fill(canvas, rect(Vec2{x0 + 2, y}, Vec2{x1 - 2, y + 0.8f}), kBlack, 0.28f);
+  bevel(canvas, head, 1.5f, 0.35f);
+  canvas.clip_to(saved);
 }
 
 void push_button(Canvas& canvas, Vec2 c, float r, Rgb cap, float lit) {

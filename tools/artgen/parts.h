@@ -50,6 +50,18 @@ void box_lamp(Canvas& canvas, Box box, Rgb hue, bool lit);
 // lever reaching to the other, the top when `up`. `tip` colours the ball.
 void toggle_switch(Canvas& canvas, Box bounds, bool up,
                    Rgb tip = colours::kChrome);
+// The same switch placed by its nut: centred on `pivot` with radius nut_r,
+// the bat reaching to row `far_y` above or below it. Both positions of one
+// switch share the pivot, so the nut stays put when the lever flips. The
+// bat and ball are sized for a nut of diameter `lever_scale` (0: this one);
+// less gives a slimmer lever that hides less of the panel.
+void toggle_switch(Canvas& canvas, Vec2 pivot, float nut_r, float far_y,
+                   Rgb tip = colours::kChrome, float lever_scale = 0);
+
+// A fuel cock lever in `bounds`, its column and rows: lying down, the long
+// red lever fills the box; raised, only its red head stands at the top, with
+// the grey gate mechanism exposed below it.
+void fuel_cock_lever(Canvas& canvas, Box bounds, bool raised);
 
 // A round push button of radius r in a black bezel; `lit` 0..1 makes the
 // cap glow (a lit button is drawn in `cap` brightened towards white).
