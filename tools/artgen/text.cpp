@@ -158,4 +158,11 @@ int fit_text(Canvas& canvas, const std::vector<std::string_view>& lines,
                            std::string(lines.front()));
 }
 
+void draw_fine_text(Canvas& canvas, std::string_view text, float x,
+                    int baseline, int cap, TextStyle style) {
+  style.face = Face::kCondensed;
+  for (int pass = 0; pass < 2; ++pass)
+    draw_text(canvas, text, x, baseline, cap, style);
+}
+
 }  // namespace artgen

@@ -1,0 +1,82 @@
+// Exterior lights art: a 24-bit black background lettered in its boxes with
+// grey corner marks, and five 8-bit switch overlays, each in its column.
+#include <doctest/doctest.h>
+
+#include "tools/artgen/tests/art_checks.h"
+
+namespace artgen {
+namespace {
+
+using namespace test;
+
+constexpr int kWidth = 154, kHeight = 95;
+
+TEST_CASE("exterior lights art: each switch in its column, lever down or up") {
+  struct Row {
+    uint16_t id;
+    int x0, x1;  // the column
+  };
+  // Left to right: NAV, BEACON, LAND, TAXI, FORMATN.
+  const Row rows[] = {
+      {0x1600, 3, 18},   {0x1500, 33, 48},   {0x1800, 66, 81},
+      {0x1900, 96, 111}, {0x2000, 125, 140},
+  };
+  const auto& bitmaps = drawn_bitmaps("torv_lights");
+  CHECK(bitmaps.size() == 11);
+  for (const Row& row : rows)
+    for (bool up : {false, true}) {
+      const uint16_t id = uint16_t(row.id + up);
+      INFO("bitmap ", bitmap_name(id));
+      const Bitmap* bitmap = find_bitmap(bitmaps, id);
+      REQUIRE(bitmap);
+      CHECK(bitmap->role == Role::kOverlay);
+      const ReadBmp b = read_bmp(bitmap->file);
+      CHECK(b.width == kWidth);
+      CHECK(b.height == kHeight);
+      CHECK(b.bits == 8);
+      const Box e = extent(b);
+      CHECK(inside(e, {row.x0, up ? 22 : 37, row.x1, up ? 51 : 66}));
+      // The lever reaches well past the nut the two throws share.
+      CHECK(e.width() >= 10);
+      if (up) CHECK(e.y0 <= 28);
+      if (!up) CHECK(e.y1 >= 59);
+    }
+}
+
+TEST_CASE("exterior lights art: 24-bit black background, lettering in boxes") {
+  const Bitmap* bitmap = find_bitmap(drawn_bitmaps("torv_lights"), 0x1400);
+  REQUIRE(bitmap);
+  CHECK(bitmap->role == Role::kBackground);
+  const ReadBmp b = read_bmp(bitmap->file);
+  CHECK(b.width == kWidth);
+  CHECK(b.height == kHeight);
+  CHECK(b.bits == 24);
+  const std::vector<Box> lettering = {
+      {39, 0, 109, 9},  // EXTERIOR LIGHTS
+      {5, 20, 18, 25},   {26, 20, 56, 25},   {65, 20, 84, 25},
+      {95, 20, 110, 25}, {115, 20, 149, 25},  // the five labels
+      {5, 62, 18, 66},   {35, 62, 48, 66},   {68, 62, 81, 66},
+      {96, 62, 109, 66}, {126, 62, 139, 66},  // OFF under each
+  };
+  for (const Box& box : lettering) {
+    INFO("lettering box x ", box.x0, " y ", box.y0);
+    const Box ink = extent(b, 150, box);
+    CHECK(ink.height() >= 5);
+    CHECK(ink.width() >= box.width() * 2 / 3);
+  }
+  // Grey corner marks, nothing else outside the lettering.
+  std::vector<Box> allowed = lettering;
+  for (Box corner : {Box{0, 0, 7, 7}, Box{kWidth - 8, 0, kWidth - 1, 7},
+                     Box{0, kHeight - 8, 7, kHeight - 1},
+                     Box{kWidth - 8, kHeight - 8, kWidth - 1, kHeight - 1}}) {
+    INFO("corner x ", corner.x0, " y ", corner.y0);
+    const Box mark = extent(b, 60, corner);
+    CHECK(mark.width() >= 3);
+    CHECK(mark.height() >= 3);
+    allowed.push_back(corner);
+  }
+  CHECK(bright_outside(b, allowed, 48) == 0);
+}
+
+}  // namespace
+}  // namespace artgen
