@@ -18,6 +18,10 @@ void GaugeArt::overlay(uint16_t id, const Canvas& canvas) {
   add(id, Role::kOverlay, canvas, 8);
 }
 
+void GaugeArt::needle(uint16_t id, const Canvas& canvas) {
+  add(id, Role::kNeedle, canvas, 8);
+}
+
 void GaugeArt::add(uint16_t id, Role role, const Canvas& canvas, int bits) {
   for (const Bitmap& b : bitmaps_)
     if (b.id == id)

@@ -16,7 +16,8 @@ namespace artgen {
 
 enum class Role {
   kBackground,  // the gauge's static image
-  kOverlay,     // an icon image or needle: mostly black, black undrawn
+  kOverlay,     // an icon image: mostly black, black undrawn
+  kNeedle,      // a needle's image, turned by the host: black undrawn
 };
 
 struct Bitmap {
@@ -33,6 +34,10 @@ class GaugeArt {
   void background(uint16_t id, const Canvas& canvas, int bits = 8);
   // 8-bit overlay: pixels not drawn on the canvas are pure black.
   void overlay(uint16_t id, const Canvas& canvas);
+  // 8-bit needle drawn pointing along +x: pixels not drawn are pure black.
+  // Being small and mostly needle, it is exempt from the overlays' black
+  // share.
+  void needle(uint16_t id, const Canvas& canvas);
 
   const std::vector<Bitmap>& bitmaps() const { return bitmaps_; }
 
