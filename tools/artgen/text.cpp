@@ -165,4 +165,14 @@ void draw_fine_text(Canvas& canvas, std::string_view text, float x,
     draw_text(canvas, text, x, baseline, cap, style);
 }
 
+int fit_text_inside(Canvas& canvas, const std::vector<std::string_view>& lines,
+                    Box box, const TextStyle& style, float gap) {
+  const Box saved = canvas.clip();
+  canvas.clip_to({std::max(box.x0, saved.x0), std::max(box.y0, saved.y0),
+                  std::min(box.x1, saved.x1), std::min(box.y1, saved.y1)});
+  const int cap = fit_text(canvas, lines, box, style, gap);
+  canvas.clip_to(saved);
+  return cap;
+}
+
 }  // namespace artgen

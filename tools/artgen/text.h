@@ -45,6 +45,11 @@ void draw_text(Canvas& canvas, std::string_view text, float x, int baseline,
 int fit_text(Canvas& canvas, const std::vector<std::string_view>& lines,
              Box box, const TextStyle& style, float gap = 0.45f);
 
+// fit_text with nothing drawn outside the box: the faint overshoot of round
+// letters beyond the cap height is cut off at its edge.
+int fit_text_inside(Canvas& canvas, const std::vector<std::string_view>& lines,
+                    Box box, const TextStyle& style, float gap = 0.45f);
+
 // draw_text for lettering too small for the bold face (capitals of 4 or 5
 // pixels): the thin condensed face, laid down twice over itself so that its
 // hairline strokes come out full white at 1:1 instead of grey. Labels in a

@@ -25,13 +25,16 @@ constexpr int kLyingTop = 52, kRaisedTop = 50;
 Canvas background() {
   Canvas c(kWidth, kHeight);
   TextStyle label;
-  fit_text(c, {"OIL COOLER DOORS"}, {20, 3, 100, 8}, label);
-  fit_text(c, {"OPEN"}, {48, 12, 70, 17}, label);
-  fit_text(c, {"CLOSE"}, {46, 37, 73, 42}, label);
-  // One row smaller than the others and set on the top rows of its place,
-  // so that a raised lever's head, which reaches up to row 50, only grazes
-  // the foot of the lettering.
-  draw_text(c, "FUEL CUTOFF", Box{33, 46, 86, 51}.centre().x, 51, 5, label);
+  fit_text_inside(c, {"OIL COOLER DOORS"}, {20, 3, 100, 8}, label);
+  fit_text_inside(c, {"OPEN"}, {48, 12, 70, 17}, label);
+  fit_text_inside(c, {"CLOSE"}, {46, 37, 73, 42}, label);
+  // One row smaller than the others, in the top rows of its place (46 to
+  // 51), so that a raised lever's head, which reaches up to row 50, only
+  // grazes the foot of the lettering.
+  constexpr Box kLegend{33, 46, 86, 50};
+  c.clip_to(kLegend);
+  draw_text(c, "FUEL CUTOFF", kLegend.centre().x, kLegend.y1 + 1, 5, label);
+  c.clip_to(c.bounds());
   return c;
 }
 
