@@ -1,0 +1,93 @@
+// Cockpit lights art: the PANEL knob overlay in its place, pointing lower
+// left at OFF or lower right at BRIGHT; the background lettered in its boxes
+// with the four never-turning knobs between them.
+#include <doctest/doctest.h>
+
+#include "tools/artgen/tests/art_checks.h"
+
+namespace artgen {
+namespace {
+
+using namespace test;
+
+constexpr int kWidth = 159, kHeight = 173;
+constexpr Box kKnob{53, 32, 88, 65};
+
+// Mean x of the white pixels (bar and arrowhead) below the knob's centre.
+double lower_white_x(const ReadBmp& b) {
+  double sum = 0;
+  int n = 0;
+  for (int y = (kKnob.y0 + kKnob.y1) / 2 + 4; y <= kKnob.y1; ++y)
+    for (int x = kKnob.x0; x <= kKnob.x1; ++x)
+      if (brightness(b.pixels[size_t(y) * b.width + x]) > 200) {
+        sum += x;
+        ++n;
+      }
+  return n >= 8 ? sum / n : -1;
+}
+
+TEST_CASE("cockpit lights art: the PANEL knob points at OFF, then BRIGHT") {
+  const auto& bitmaps = drawn_bitmaps("torv_int_lgt");
+  CHECK(bitmaps.size() == 3);
+  const double centre_x = (kKnob.x0 + kKnob.x1 + 1) / 2.0;
+  for (uint16_t id : {0x1500, 0x1501}) {
+    INFO("bitmap ", bitmap_name(id));
+    const Bitmap* bitmap = find_bitmap(bitmaps, id);
+    REQUIRE(bitmap);
+    CHECK(bitmap->role == Role::kOverlay);
+    const ReadBmp b = read_bmp(bitmap->file);
+    CHECK(b.width == kWidth);
+    CHECK(b.height == kHeight);
+    CHECK(b.bits == 8);
+    const Box e = extent(b);
+    CHECK(inside(e, kKnob));
+    CHECK(e.width() >= 32);
+    CHECK(e.height() >= 32);
+    const double x = lower_white_x(b);
+    REQUIRE(x > 0);
+    if (id == 0x1500) CHECK(x < centre_x - 3);
+    if (id == 0x1501) CHECK(x > centre_x + 1);
+  }
+}
+
+TEST_CASE("cockpit lights art: black background, lettering in its boxes") {
+  const Bitmap* bitmap = find_bitmap(drawn_bitmaps("torv_int_lgt"), 0x1300);
+  REQUIRE(bitmap);
+  CHECK(bitmap->role == Role::kBackground);
+  const ReadBmp b = read_bmp(bitmap->file);
+  CHECK(b.width == kWidth);
+  CHECK(b.height == kHeight);
+  CHECK(b.bits == 8);
+  const std::vector<Box> lettering = {
+      {38, 10, 120, 16},                       // COCKPIT LIGHTS
+      {60, 19, 80, 23},   {105, 19, 137, 29},  // upper labels
+      {51, 67, 61, 71},   {103, 67, 113, 71},  // upper OFF
+      {69, 67, 90, 71},   {122, 67, 143, 71},  // upper BRIGHT
+      {11, 82, 40, 95},   {57, 82, 89, 95},   {110, 82, 140, 95},
+      {5, 134, 15, 139},  {53, 134, 63, 139}, {108, 134, 118, 139},
+      {25, 134, 46, 139}, {73, 134, 94, 139}, {124, 134, 145, 139},
+  };
+  for (const Box& box : lettering) {
+    INFO("lettering box x ", box.x0, " y ", box.y0);
+    const Box ink = extent(b, 150, box);
+    CHECK(ink.height() >= 4);
+    CHECK(ink.width() >= box.width() * 2 / 3);
+  }
+  // The four fixed knobs stand between the lettering, none under the
+  // PANEL knob, which its overlay draws.
+  CHECK(extent(b, 8, kKnob).width() <= 0);
+  std::vector<Box> allowed = lettering;
+  for (const Box& knob : {Box{105, 31, 142, 67}, Box{8, 97, 45, 134},
+                          Box{56, 97, 93, 134}, Box{109, 97, 146, 134}}) {
+    INFO("knob x ", knob.x0, " y ", knob.y0);
+    CHECK(extent(b, 200, knob).width() >= 6);  // its white pointer
+    allowed.push_back(knob);
+  }
+  const Box line{158, 157, 158, 172};
+  CHECK(extent(b, 100, line).height() == line.height());
+  allowed.push_back(line);
+  CHECK(bright_outside(b, allowed, 48) == 0);
+}
+
+}  // namespace
+}  // namespace artgen
