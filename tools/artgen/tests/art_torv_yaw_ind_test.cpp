@@ -1,0 +1,109 @@
+// Yaw damper art: every bitmap 150 x 174, 8 bits; a panel lettered in its
+// boxes with two bays cut from the lower plate's right edge; the switch only
+// in its place; three red lamps in a column, only the top one lit.
+#include <doctest/doctest.h>
+
+#include "tools/artgen/tests/art_checks.h"
+
+namespace artgen {
+namespace {
+
+using namespace test;
+
+constexpr Box kLamps[] = {
+    {116, 6, 144, 33}, {116, 76, 144, 104}, {116, 129, 144, 157}};
+
+ReadBmp bitmap(uint16_t id) {
+  const Bitmap* bitmap = find_bitmap(drawn_bitmaps("torv_yaw_ind"), id);
+  REQUIRE(bitmap);
+  CHECK(bitmap->role == (id == 0x2800 ? Role::kBackground : Role::kOverlay));
+  const ReadBmp b = read_bmp(bitmap->file);
+  CHECK(b.width == 150);
+  CHECK(b.height == 174);
+  CHECK(b.bits == 8);
+  return b;
+}
+
+Rgb8 pixel(const ReadBmp& b, int x, int y) {
+  return b.pixels[size_t(y) * b.width + x];
+}
+
+TEST_CASE("yaw damper art: the switch down or up, only in its place") {
+  CHECK(drawn_bitmaps("torv_yaw_ind").size() == 5);
+  const struct {
+    uint16_t id;
+    Box place;
+  } rows[] = {{0x2900, {41, 19, 62, 60}}, {0x2901, {41, 0, 62, 41}}};
+  for (const auto& row : rows) {
+    INFO("bitmap ", bitmap_name(row.id));
+    const Box e = extent(bitmap(row.id));
+    CHECK(inside(e, row.place));
+    CHECK(inside(
+        {row.place.x0 + 1, row.place.y0, row.place.x1 - 1, row.place.y1}, e));
+  }
+}
+
+TEST_CASE("yaw damper art: three red lamps, only the top one lit") {
+  const ReadBmp dark = bitmap(0x3000), lit = bitmap(0x3001);
+  const std::vector<Box> lamps(std::begin(kLamps), std::end(kLamps));
+  for (const ReadBmp* b : {&dark, &lit}) {
+    CHECK(bright_outside(*b, lamps, 0) == 0);
+    for (const Box& lamp : kLamps) {
+      INFO("lamp at y ", lamp.y0);
+      // A round lamp filling its box, within a pixel.
+      CHECK(inside({lamp.x0 + 1, lamp.y0 + 1, lamp.x1 - 1, lamp.y1 - 1},
+                   extent(*b, 0, lamp)));
+    }
+  }
+  for (int i = 0; i < 3; ++i) {
+    INFO("lamp ", i + 1);
+    const int x = int(kLamps[i].centre().x), y = int(kLamps[i].centre().y);
+    const Rgb8 off = pixel(dark, x, y);
+    const Rgb8 on = pixel(lit, x, y);
+    CAPTURE(int(off.r));
+    CAPTURE(int(on.r));
+    CHECK(off.r > off.g);  // red glass even when dark
+    CHECK(off.r < 120);
+    if (i == 0) {
+      CHECK(on.r > 230);
+      CHECK(brightness(on) > brightness(off) + 100);
+    } else {
+      CHECK(brightness(on) <= brightness(off) + 6);
+    }
+  }
+}
+
+TEST_CASE("yaw damper art: a lettered panel with two bays cut away") {
+  const ReadBmp b = bitmap(0x2800);
+  // White lettering (above 150) near each legend lies inside its box.
+  const struct {
+    Box around, box;
+  } legends[] = {
+      {{0, 0, 110, 25}, {5, 7, 96, 16}},         // YAW DAMPER
+      {{30, 36, 75, 58}, {38, 44, 63, 53}},      // OFF
+      {{10, 85, 105, 104}, {20, 93, 88, 102}},   // ANTI-SKID
+      {{35, 144, 80, 165}, {45, 121, 70, 154}},  // the second OFF
+  };
+  for (const auto& legend : legends) {
+    INFO("lettering box x ", legend.box.x0, " y ", legend.box.y0);
+    const Box ink = extent(b, 150, legend.around);
+    CHECK(inside(ink, legend.box));
+    CHECK(ink.height() >= 7);
+  }
+  // The drawn anti-skid switch stands above its OFF, lever down.
+  CHECK(brightness(pixel(b, 58, 140)) > 120);
+  // The lower plate's right edge is cut away round the two lower lamps,
+  // the upper plate's is whole.
+  for (int y : {20, 60, 120, 168}) {
+    CAPTURE(y);
+    CHECK(brightness(pixel(b, 148, y)) > 20);
+  }
+  for (int y : {int(kLamps[1].centre().y), int(kLamps[2].centre().y)}) {
+    CAPTURE(y);
+    CHECK(pixel(b, 148, y) == Rgb8{});
+    CHECK(pixel(b, 114, y) == Rgb8{});  // a round bay, wider than the lamp
+  }
+}
+
+}  // namespace
+}  // namespace artgen
