@@ -1,0 +1,133 @@
+// Flap indicator art: the 220 x 300 background with its lettering and dial in
+// their places, the 64 x 8 needle, and the needle turned as the host turns it
+// landing on the white tick of each scale value.
+#include <doctest/doctest.h>
+
+#include <cmath>
+
+#include "tools/artgen/tests/art_checks.h"
+
+namespace artgen {
+namespace {
+
+using namespace test;
+
+constexpr int kPivotX = 70, kPivotY = 194;            // on the background
+constexpr int kNeedlePivotX = 22, kNeedlePivotY = 3;  // on the needle
+
+struct ScalePoint {
+  int x, y, value;
+};
+constexpr ScalePoint kScale[] = {
+    {74, 149, 0}, {100, 161, 15}, {114, 187, 25}, {112, 215, 35}, {93, 236, 45},
+};
+
+ReadBmp drawn(uint16_t id) {
+  const Bitmap* bitmap = find_bitmap(drawn_bitmaps("torv_flap_ind"), id);
+  REQUIRE(bitmap);
+  return read_bmp(bitmap->file);
+}
+
+Rgb8 at(const ReadBmp& b, int x, int y) {
+  return b.pixels[size_t(y) * b.width + x];
+}
+
+TEST_CASE("flap indicator art: two bitmaps of their sizes and roles") {
+  const auto& bitmaps = drawn_bitmaps("torv_flap_ind");
+  CHECK(bitmaps.size() == 2);
+  const Bitmap* background = find_bitmap(bitmaps, 0x100);
+  const Bitmap* needle = find_bitmap(bitmaps, 0x1100);
+  REQUIRE(background);
+  REQUIRE(needle);
+  CHECK(background->role == Role::kBackground);
+  CHECK(needle->role == Role::kNeedle);
+  const ReadBmp bg = read_bmp(background->file), n = read_bmp(needle->file);
+  CHECK((bg.width == 220 && bg.height == 300 && bg.bits == 8));
+  CHECK((n.width == 64 && n.height == 8 && n.bits == 8));
+  CHECK(std::count(bg.pixels.begin(), bg.pixels.end(), Rgb8{}) == 0);
+}
+
+TEST_CASE("flap indicator art: the needle, tail to tip, dark on its pivot") {
+  const ReadBmp n = drawn(0x1100);
+  CHECK(brightness(at(n, 0, kNeedlePivotY)) > 100);   // tail end
+  CHECK(brightness(at(n, 63, kNeedlePivotY)) > 100);  // tip
+  CHECK(brightness(at(n, 45, kNeedlePivotY)) > 180);  // light grey shaft
+  const Rgb8 dot = at(n, kNeedlePivotX, kNeedlePivotY);
+  CHECK(dot != Rgb8{});
+  CHECK(brightness(dot) < 60);
+  const Box e = extent(n);
+  // Rows 0 to 6: three either side of the pivot row.
+  CHECK((e.x0 == 0 && e.x1 == 63 && e.y0 == 0 && e.y1 == 6));
+  // Symmetric about the pivot row: the shaft is not drawn off its axis.
+  CHECK(brightness(at(n, 45, 0)) == 0);
+  CHECK(brightness(at(n, 45, 7)) == 0);
+}
+
+TEST_CASE("flap indicator art: a white tick at each calibration point") {
+  const ReadBmp bg = drawn(0x100);
+  for (const ScalePoint& p : kScale) {
+    CAPTURE(p.value);
+    CHECK(brightness(at(bg, p.x, p.y)) > 200);
+    // Dark face between this tick and the next one round the dial.
+    const double a = std::atan2(p.y - kPivotY, p.x - kPivotX) + 0.15;
+    const int gx = kPivotX + int(std::lround(46 * std::cos(a)));
+    const int gy = kPivotY + int(std::lround(46 * std::sin(a)));
+    CAPTURE(gx);
+    CAPTURE(gy);
+    CHECK(brightness(at(bg, gx, gy)) < 60);
+  }
+  CHECK(brightness(at(bg, kPivotX, kPivotY)) > 200);  // centre dot
+}
+
+// The needle turned to point at a calibration point, the way the host draws
+// it: each background pixel's centre turned back into the needle, nearest
+// pixel. The turned tip (needle columns from 58 on) must overlap the tick.
+TEST_CASE("flap indicator art: the turned needle's tip lands on each tick") {
+  const ReadBmp bg = drawn(0x100), n = drawn(0x1100);
+  for (const ScalePoint& p : kScale) {
+    CAPTURE(p.value);
+    const double angle = std::atan2(p.y - kPivotY, p.x - kPivotX);
+    const double c = std::cos(angle), s = std::sin(angle);
+    int tip = 0, on_tick = 0;
+    for (int y = kPivotY - 64; y <= kPivotY + 64; ++y)
+      for (int x = kPivotX - 64; x <= kPivotX + 64; ++x) {
+        const double dx = x - kPivotX, dy = y - kPivotY;
+        const int sx = int(std::floor(kNeedlePivotX + 0.5 + c * dx + s * dy));
+        const int sy = int(std::floor(kNeedlePivotY + 0.5 - s * dx + c * dy));
+        if (sx < 58 || sx >= n.width || sy < 0 || sy >= n.height) continue;
+        if (at(n, sx, sy) == Rgb8{}) continue;
+        ++tip;
+        if (brightness(at(bg, x, y)) > 200) ++on_tick;
+      }
+    CHECK(tip > 0);
+    CHECK(on_tick > 0);
+  }
+}
+
+TEST_CASE("flap indicator art: lettering, lamp and dial in their places") {
+  const ReadBmp bg = drawn(0x100);
+  const Box guard{0, 0, 90, 45}, emerg{4, 50, 92, 59}, lamp{178, 16, 189, 26},
+      hyd{131, 52, 216, 76}, dial{11, 138, 131, 254},
+      placard{133, 209, 218, 276};
+  CHECK(bright_outside(bg, {guard, emerg, lamp, hyd, dial, placard}, 200) == 0);
+  const struct {
+    Box box;
+    const char* what;
+  } lettering[] = {{emerg, "EMERG FLAP"},
+                   {hyd, "EMER. FLAP HYD. PRESS."},
+                   {{137, 214, 214, 271}, "MAX FLAP ... 175 KIAS"},
+                   {{24, 186, 58, 202}, "FLAP"}};
+  for (const auto& l : lettering) {
+    CAPTURE(l.what);
+    const Box ink = extent(bg, 200, l.box);
+    CHECK(ink.width() >= l.box.width() * 2 / 3);
+    CHECK(ink.height() >= 7);
+  }
+  // The unlit lamp: dark red glass.
+  const Rgb8 glass = at(bg, 184, 21);
+  CHECK(glass.r > glass.g + 20);
+  CHECK(brightness(glass) < 140);
+}
+
+}  // namespace
+}  // namespace artgen
