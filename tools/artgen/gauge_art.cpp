@@ -16,6 +16,21 @@ void GaugeArt::background(uint16_t id, const Canvas& canvas, int bits) {
 
 void GaugeArt::overlay(uint16_t id, const Canvas& canvas) {
   add(id, Role::kOverlay, canvas, 8);
+  overlay_canvases_.emplace(id, canvas);
+  // Once both images of an icon are here, encode them with one palette.
+  const uint16_t first = id & ~1u, second = first | 1u;
+  auto a = overlay_canvases_.find(first), b = overlay_canvases_.find(second);
+  if (a == overlay_canvases_.end() || b == overlay_canvases_.end()) return;
+  std::vector<IndexedImage> pair =
+      quantise_together({&a->second, &b->second});
+  find(first)->file = encode_bmp8(pair[0]);
+  find(second)->file = encode_bmp8(pair[1]);
+}
+
+Bitmap* GaugeArt::find(uint16_t id) {
+  for (Bitmap& b : bitmaps_)
+    if (b.id == id) return &b;
+  return nullptr;
 }
 
 void GaugeArt::needle(uint16_t id, const Canvas& canvas) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,9 @@ class GaugeArt {
   // 8-bit background; pass 24 for the one gauge whose background has no
   // palette.
   void background(uint16_t id, const Canvas& canvas, int bits = 8);
-  // 8-bit overlay: pixels not drawn on the canvas are pure black.
+  // 8-bit overlay: pixels not drawn on the canvas are pure black. An icon's
+  // two images (id and id + 1) share one palette, so what they draw alike
+  // is stored alike.
   void overlay(uint16_t id, const Canvas& canvas);
   // 8-bit needle drawn pointing along +x: pixels not drawn are pure black.
   // Being small and mostly needle, it is exempt from the overlays' black
@@ -43,7 +46,9 @@ class GaugeArt {
 
  private:
   void add(uint16_t id, Role role, const Canvas& canvas, int bits);
+  Bitmap* find(uint16_t id);
   std::vector<Bitmap> bitmaps_;
+  std::map<uint16_t, Canvas> overlay_canvases_;  // to pair an icon's images
 };
 
 // "0100" for 0x100: the file name of a bitmap, without ".bmp".

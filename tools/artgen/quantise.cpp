@@ -149,25 +149,39 @@ std::vector<Rgb8> visible_colours(const Canvas& canvas) {
 }
 
 IndexedImage quantise(const Canvas& canvas) {
-  const std::vector<Rgb8> colours = visible_colours(canvas);
+  return quantise_together({&canvas}).front();
+}
+
+std::vector<IndexedImage> quantise_together(
+    const std::vector<const Canvas*>& canvases) {
+  std::vector<std::vector<Rgb8>> colours;
   std::map<std::tuple<uint8_t, uint8_t, uint8_t>, int> counts;
-  for (Rgb8 c : colours)
-    if (!(c == Rgb8{})) ++counts[{c.r, c.g, c.b}];
+  for (const Canvas* canvas : canvases) {
+    colours.push_back(visible_colours(*canvas));
+    for (Rgb8 c : colours.back())
+      if (!(c == Rgb8{})) ++counts[{c.r, c.g, c.b}];
+  }
   std::vector<Counted> drawn;
   for (auto& [c, n] : counts)
     drawn.push_back({{std::get<0>(c), std::get<1>(c), std::get<2>(c)}, n});
 
-  IndexedImage image{
-      canvas.width(), canvas.height(), choose_palette(drawn), {}};
+  std::vector<Rgb8> palette = choose_palette(drawn);
   std::map<std::tuple<uint8_t, uint8_t, uint8_t>, uint8_t> index_of;
   for (const Counted& c : drawn)
     index_of[{c.colour.r, c.colour.g, c.colour.b}] =
-        static_cast<uint8_t>(nearest(image.palette, c.colour));
-  image.pixels.reserve(colours.size());
-  for (Rgb8 c : colours)
-    image.pixels.push_back(c == Rgb8{} ? 0 : index_of[{c.r, c.g, c.b}]);
-  image.palette.resize(std::max<size_t>(image.palette.size(), kMinPalette));
-  return image;
+        static_cast<uint8_t>(nearest(palette, c.colour));
+  palette.resize(std::max<size_t>(palette.size(), kMinPalette));
+
+  std::vector<IndexedImage> images;
+  for (size_t i = 0; i < canvases.size(); ++i) {
+    IndexedImage image{canvases[i]->width(), canvases[i]->height(), palette,
+                       {}};
+    image.pixels.reserve(colours[i].size());
+    for (Rgb8 c : colours[i])
+      image.pixels.push_back(c == Rgb8{} ? 0 : index_of[{c.r, c.g, c.b}]);
+    images.push_back(std::move(image));
+  }
+  return images;
 }
 
 }  // namespace artgen

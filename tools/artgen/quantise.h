@@ -39,4 +39,10 @@ struct IndexedImage {
 // black to kMinPalette entries.
 IndexedImage quantise(const Canvas& canvas);
 
+// The same for several canvases with one palette between them, so that a
+// pixel drawn alike on two of them is stored alike: the two images of an
+// icon then differ only where the picture does.
+std::vector<IndexedImage> quantise_together(
+    const std::vector<const Canvas*>& canvases);
+
 }  // namespace artgen

@@ -4,6 +4,7 @@
 
 #include <doctest/doctest.h>
 
+#include "tools/artgen/gauge_art.h"
 #include "tools/artgen/shapes.h"
 #include "tools/artgen/tests/read_bmp.h"
 
@@ -115,6 +116,43 @@ TEST_CASE("black is exact: undrawn pixels black, drawn pixels never black") {
     CHECK(b.pixels[2] == Rgb8{});
     CHECK(b.pixels[3] == Rgb8{});
   }
+}
+
+}  // namespace
+}  // namespace artgen
+
+namespace artgen {
+namespace {
+
+TEST_CASE("an icon's two images store what they draw alike, alike") {
+  // Two 4096-colour pictures that differ only in their left half: quantised
+  // apart, the right halves could come out differently.
+  Canvas first(64, 64), second(64, 64);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      first.blend(x, y, rgb8(x * 4, y * 4, 128), 1);
+      second.blend(x, y, x < 32 ? rgb8(255, y * 4, x) : rgb8(x * 4, y * 4, 128),
+                   1);
+    }
+  const std::vector<IndexedImage> pair = quantise_together({&first, &second});
+  REQUIRE(pair.size() == 2);
+  CHECK(pair[0].palette == pair[1].palette);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 32; x < 64; ++x) {
+      INFO("pixel ", x, ",", y);
+      CHECK(pair[0].pixels[y * 64 + x] == pair[1].pixels[y * 64 + x]);
+    }
+
+  GaugeArt art;
+  art.overlay(0x1100, first);
+  art.overlay(0x1101, second);
+  const auto a = read_bmp(art.bitmaps()[0].file);
+  const auto b = read_bmp(art.bitmaps()[1].file);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 32; x < 64; ++x) {
+      INFO("pixel ", x, ",", y);
+      CHECK(a.pixels[y * 64 + x] == b.pixels[y * 64 + x]);
+    }
 }
 
 }  // namespace
