@@ -40,4 +40,10 @@ Canvas Canvas::top_rows(int height) const {
   return top;
 }
 
+Canvas Canvas::opaque() const {
+  Canvas out = *this;
+  out.coverage_.assign(out.coverage_.size(), 1.0f);
+  return out;
+}
+
 }  // namespace artgen

@@ -61,6 +61,9 @@ class Canvas {
   // stays black in the written bitmap.
   Canvas underlay() const;
 
+  // The same picture with every pixel counted as drawn, black included.
+  Canvas opaque() const;
+
   // The top rows only, for overlays shorter than their gauge (they are
   // anchored at its top left corner).
   Canvas top_rows(int height) const;

@@ -11,7 +11,9 @@ namespace artgen {
 void GaugeArt::background(uint16_t id, const Canvas& canvas, int bits) {
   if (bits != 8 && bits != 24)
     throw std::invalid_argument("a background has 8 or 24 bits per pixel");
-  add(id, Role::kBackground, canvas, bits);
+  // A background covers its whole gauge: where it is black it is a black
+  // plate, not a hole that shows the panel behind the gauge.
+  add(id, Role::kBackground, canvas.opaque(), bits);
 }
 
 void GaugeArt::overlay(uint16_t id, const Canvas& canvas) {

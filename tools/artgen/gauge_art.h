@@ -30,8 +30,8 @@ struct Bitmap {
 
 class GaugeArt {
  public:
-  // 8-bit background; pass 24 for the one gauge whose background has no
-  // palette.
+  // 8-bit background, drawn opaque (never pure black); pass 24 for the one
+  // gauge whose background has no palette.
   void background(uint16_t id, const Canvas& canvas, int bits = 8);
   // 8-bit overlay: pixels not drawn on the canvas are pure black. An icon's
   // two images (id and id + 1) share one palette, so what they draw alike

@@ -35,6 +35,9 @@ inline int brightness(Rgb8 c) { return std::max({c.r, c.g, c.b}); }
 // The smallest box holding every pixel brighter than `above` (within
 // `part` of the image if given); empty (x1 < x0) when there is none. With
 // above = 0: everything an overlay draws.
+// How bright a background's black is stored: opaque, so never pure black.
+constexpr int kOpaqueBlack = 1;
+
 inline Box extent(const ReadBmp& b, int above = 0,
                   Box part = {0, 0, 1 << 20, 1 << 20}) {
   Box e{b.width, b.height, -1, -1};

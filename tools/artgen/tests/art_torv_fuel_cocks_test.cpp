@@ -69,7 +69,7 @@ TEST_CASE("fuel cock art: a black background lettered in its boxes") {
   const ReadBmp b = bitmap(0x2200);
   const std::vector<Box> lettering = {
       {20, 3, 100, 8}, {48, 12, 70, 17}, {46, 37, 73, 42}, {33, 46, 86, 51}};
-  CHECK(bright_outside(b, lettering, 0) == 0);
+  CHECK(bright_outside(b, lettering, kOpaqueBlack) == 0);
   for (const Box& box : lettering) {
     INFO("lettering box x ", box.x0, " y ", box.y0);
     const Box ink = extent(b, 120, box);
@@ -79,7 +79,7 @@ TEST_CASE("fuel cock art: a black background lettered in its boxes") {
   }
   // FUEL CUTOFF leaves row 51 clear: a raised head, from row 50, covers no
   // more than the foot of its letters.
-  CHECK(extent(b, 0, {33, 51, 86, 51}).x1 < 0);
+  CHECK(extent(b, kOpaqueBlack, {33, 51, 86, 51}).x1 < 0);
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST_CASE("prop pitch art: a black background lettered in its boxes") {
   const ReadBmp b = bitmap(0x100);
   const std::vector<Box> lettering = {
       {22, 3, 104, 12}, {58, 14, 69, 23}, {57, 37, 73, 46}};
-  CHECK(bright_outside(b, lettering, 0) == 0);
+  CHECK(bright_outside(b, lettering, kOpaqueBlack) == 0);
   for (const Box& box : lettering) {
     INFO("lettering box x ", box.x0, " y ", box.y0);
     const Box ink = extent(b, 120, box);

@@ -100,8 +100,9 @@ TEST_CASE("yaw damper art: a lettered panel with two bays cut away") {
   }
   for (int y : {int(kLamps[1].centre().y), int(kLamps[2].centre().y)}) {
     CAPTURE(y);
-    CHECK(pixel(b, 148, y) == Rgb8{});
-    CHECK(pixel(b, 114, y) == Rgb8{});  // a round bay, wider than the lamp
+    // Black, as a background's black is stored: opaque, never pure black.
+    CHECK(pixel(b, 148, y) == Rgb8{1, 1, 1});
+    CHECK(pixel(b, 114, y) == Rgb8{1, 1, 1});  // a round bay, wider than the lamp
   }
 }
 
