@@ -23,8 +23,7 @@ void GaugeArt::overlay(uint16_t id, const Canvas& canvas) {
   const uint16_t first = id & ~1u, second = first | 1u;
   auto a = overlay_canvases_.find(first), b = overlay_canvases_.find(second);
   if (a == overlay_canvases_.end() || b == overlay_canvases_.end()) return;
-  std::vector<IndexedImage> pair =
-      quantise_together({&a->second, &b->second});
+  std::vector<IndexedImage> pair = quantise_together({&a->second, &b->second});
   find(first)->file = encode_bmp8(pair[0]);
   find(second)->file = encode_bmp8(pair[1]);
 }

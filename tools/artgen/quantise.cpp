@@ -174,8 +174,8 @@ std::vector<IndexedImage> quantise_together(
 
   std::vector<IndexedImage> images;
   for (size_t i = 0; i < canvases.size(); ++i) {
-    IndexedImage image{canvases[i]->width(), canvases[i]->height(), palette,
-                       {}};
+    IndexedImage image{
+        canvases[i]->width(), canvases[i]->height(), palette, {}};
     image.pixels.reserve(colours[i].size());
     for (Rgb8 c : colours[i])
       image.pixels.push_back(c == Rgb8{} ? 0 : index_of[{c.r, c.g, c.b}]);

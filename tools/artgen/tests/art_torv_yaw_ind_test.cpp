@@ -102,7 +102,8 @@ TEST_CASE("yaw damper art: a lettered panel with two bays cut away") {
     CAPTURE(y);
     // Black, as a background's black is stored: opaque, never pure black.
     CHECK(pixel(b, 148, y) == Rgb8{1, 1, 1});
-    CHECK(pixel(b, 114, y) == Rgb8{1, 1, 1});  // a round bay, wider than the lamp
+    CHECK(pixel(b, 114, y) ==
+          Rgb8{1, 1, 1});  // a round bay, wider than the lamp
   }
 }
 
