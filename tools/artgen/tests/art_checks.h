@@ -2,8 +2,11 @@
 // gauge, read back from their bytes, and where their pixels lie.
 #pragma once
 
+#include <doctest/doctest.h>
+
 #include <algorithm>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,6 +33,35 @@ inline const Bitmap* find_bitmap(const std::vector<Bitmap>& bitmaps,
   return it == bitmaps.end() ? nullptr : &*it;
 }
 
+// The bitmap with that id as the generator draws it for the gauge, read back.
+inline ReadBmp read_drawn(const std::string& gauge, uint16_t id) {
+  const Bitmap* bitmap = find_bitmap(drawn_bitmaps(gauge), id);
+  REQUIRE(bitmap);
+  return read_bmp(bitmap->file);
+}
+
+// The size and depth every bitmap of a gauge shares.
+struct Frame {
+  int width, height, bits = 8;
+};
+
+// read_drawn, checking the bitmap's role and that it has the gauge's frame.
+inline ReadBmp read_checked(const std::string& gauge, uint16_t id, Role role,
+                            Frame frame) {
+  const Bitmap* bitmap = find_bitmap(drawn_bitmaps(gauge), id);
+  REQUIRE(bitmap);
+  CHECK(bitmap->role == role);
+  const ReadBmp b = read_bmp(bitmap->file);
+  CHECK(b.width == frame.width);
+  CHECK(b.height == frame.height);
+  CHECK(b.bits == frame.bits);
+  return b;
+}
+
+inline Rgb8 pixel(const ReadBmp& b, int x, int y) {
+  return b.pixels[size_t(y) * b.width + x];
+}
+
 inline int brightness(Rgb8 c) { return std::max({c.r, c.g, c.b}); }
 
 // The smallest box holding every pixel brighter than `above` (within
@@ -43,8 +75,7 @@ inline Box extent(const ReadBmp& b, int above = 0,
   Box e{b.width, b.height, -1, -1};
   for (int y = 0; y < b.height; ++y)
     for (int x = 0; x < b.width; ++x)
-      if (part.contains(x, y) &&
-          brightness(b.pixels[size_t(y) * b.width + x]) > above) {
+      if (part.contains(x, y) && brightness(pixel(b, x, y)) > above) {
         e.x0 = std::min(e.x0, x);
         e.y0 = std::min(e.y0, y);
         e.x1 = std::max(e.x1, x);
@@ -58,13 +89,26 @@ inline bool inside(const Box& inner, const Box& outer) {
          inner.y1 <= outer.y1;
 }
 
+// The box shrunk by dx at either side and dy at top and bottom.
+inline Box inset(const Box& b, int dx, int dy) {
+  return {b.x0 + dx, b.y0 + dy, b.x1 - dx, b.y1 - dy};
+}
+
+// An overlay drawn only inside `place` and reaching across at least `reach`.
+inline void check_drawn_within(const ReadBmp& b, const Box& place,
+                               const Box& reach) {
+  const Box e = extent(b);
+  CHECK(inside(e, place));
+  CHECK(inside(reach, e));
+}
+
 // Pixels brighter than `above` that lie outside every one of the boxes.
 inline int bright_outside(const ReadBmp& b, const std::vector<Box>& boxes,
                           int above) {
   int n = 0;
   for (int y = 0; y < b.height; ++y)
     for (int x = 0; x < b.width; ++x)
-      if (brightness(b.pixels[size_t(y) * b.width + x]) > above &&
+      if (brightness(pixel(b, x, y)) > above &&
           std::none_of(boxes.begin(), boxes.end(),
                        [&](const Box& box) { return box.contains(x, y); }))
         ++n;
@@ -81,6 +125,53 @@ inline double mean_brightness(const ReadBmp& b, int above = 0) {
       ++n;
     }
   return n ? sum / n : 0;
+}
+
+// A round lamp drawn on its own overlay: unlit at id, lit at id + 1.
+struct Lamp {
+  uint16_t id;
+  Box box;
+};
+
+// Each lamp, unlit and lit, is an overlay of the gauge's frame that fills its
+// box, within a pixel, and draws nothing else; lit it glows clearly brighter.
+inline void check_round_lamps(const std::string& gauge,
+                              std::span<const Lamp> lamps, Frame frame) {
+  for (const Lamp& lamp : lamps) {
+    for (uint16_t id : {lamp.id, uint16_t(lamp.id + 1)}) {
+      INFO("bitmap ", bitmap_name(id));
+      check_drawn_within(read_checked(gauge, id, Role::kOverlay, frame),
+                         lamp.box, inset(lamp.box, 1, 1));
+    }
+    INFO("lamp ", bitmap_name(lamp.id));
+    const ReadBmp unlit = read_drawn(gauge, lamp.id);
+    const ReadBmp lit = read_drawn(gauge, uint16_t(lamp.id + 1));
+    CHECK(mean_brightness(lit, 40) > mean_brightness(unlit, 40) + 60);
+  }
+}
+
+// Capitals in each box: ink brighter than 120 across three quarters of its
+// width and all its rows but one, where round letters overshoot.
+inline void check_capitals(const ReadBmp& b, const std::vector<Box>& boxes) {
+  for (const Box& box : boxes) {
+    INFO("lettering box x ", box.x0, " y ", box.y0);
+    const Box ink = extent(b, 120, box);
+    CHECK(ink.height() >= box.height() - 1);
+    CHECK(ink.width() >= box.width() * 3 / 4);
+  }
+}
+
+// Small white lettering in each box: ink brighter than 150 across two thirds
+// of its width and at least `min_height` rows tall.
+inline void check_small_lettering(const ReadBmp& b,
+                                  const std::vector<Box>& boxes,
+                                  int min_height) {
+  for (const Box& box : boxes) {
+    INFO("lettering box x ", box.x0, " y ", box.y0);
+    const Box ink = extent(b, 150, box);
+    CHECK(ink.height() >= min_height);
+    CHECK(ink.width() >= box.width() * 2 / 3);
+  }
 }
 
 }  // namespace artgen::test

@@ -4,26 +4,16 @@
 #include <doctest/doctest.h>
 
 #include <algorithm>
-#include <map>
 #include <optional>
-#include <string>
 
-#include "tools/artgen/gauge_art.h"
-#include "tools/artgen/tests/read_bmp.h"
+#include "tools/artgen/tests/art_checks.h"
 
 namespace artgen {
 namespace {
 
+using test::drawn_bitmaps;
+using test::find_bitmap;
 using test::read_bmp;
-
-const std::vector<Bitmap>& drawn(const std::string& gauge) {
-  static std::map<std::string, GaugeArt> cache;
-  auto [it, fresh] = cache.try_emplace(gauge);
-  if (fresh)
-    for (const RegisteredGauge& g : registered_gauges())
-      if (gauge == g.name) g.draw(it->second);
-  return it->second.bitmaps();
-}
 
 double black_share(const test::ReadBmp& b) {
   const auto black = std::count(b.pixels.begin(), b.pixels.end(), Rgb8{});
@@ -32,7 +22,7 @@ double black_share(const test::ReadBmp& b) {
 
 TEST_CASE("every bitmap of every gauge is a DIB the host takes") {
   for (const RegisteredGauge& g : registered_gauges()) {
-    for (const Bitmap& bitmap : drawn(g.name)) {
+    for (const Bitmap& bitmap : drawn_bitmaps(g.name)) {
       INFO(g.name, " ", bitmap_name(bitmap.id));
       const auto b = read_bmp(bitmap.file);
       CHECK(b.width == bitmap.width);
@@ -76,14 +66,12 @@ TEST_CASE("gear gauge bitmaps: ids, sizes, dark lamps, lit lamps in place") {
       {0x2600, 100, {}},
       {0x2601, 97, Box{125, 72, 142, 88}},
   };
-  const std::vector<Bitmap>& bitmaps = drawn("torv_gear");
+  const std::vector<Bitmap>& bitmaps = drawn_bitmaps("torv_gear");
   CHECK(bitmaps.size() == std::size(rows));
   for (const Row& row : rows) {
     INFO("bitmap ", bitmap_name(row.id));
-    const auto it =
-        std::find_if(bitmaps.begin(), bitmaps.end(),
-                     [&](const Bitmap& b) { return b.id == row.id; });
-    REQUIRE(it != bitmaps.end());
+    const Bitmap* it = find_bitmap(bitmaps, row.id);
+    REQUIRE(it);
     const auto b = read_bmp(it->file);
     CHECK(b.width == 225);
     CHECK(b.height == row.height);

@@ -9,10 +9,8 @@ namespace {
 
 using namespace test;
 
-constexpr struct {
-  uint16_t id;
-  Box lamp;
-} kLamps[] = {
+constexpr Frame kFrame{158, 117};
+constexpr Lamp kLamps[] = {
     {0x1100, {6, 4, 30, 28}},
     {0x1200, {38, 4, 62, 27}},
     {0x1300, {96, 4, 120, 27}},
@@ -20,42 +18,17 @@ constexpr struct {
 };
 
 TEST_CASE("beta warning art: each lamp in its box, unlit dark, lit bright") {
-  const auto& bitmaps = drawn_bitmaps("torv_beta_warn");
-  CHECK(bitmaps.size() == 9);
-  for (const auto& lamp : kLamps) {
-    for (uint16_t id : {lamp.id, uint16_t(lamp.id + 1)}) {
-      INFO("bitmap ", bitmap_name(id));
-      const Bitmap* bitmap = find_bitmap(bitmaps, id);
-      REQUIRE(bitmap);
-      CHECK(bitmap->role == Role::kOverlay);
-      const ReadBmp b = read_bmp(bitmap->file);
-      CHECK(b.width == 158);
-      CHECK(b.height == 117);
-      CHECK(b.bits == 8);
-      const Box e = extent(b);
-      CHECK(inside(e, lamp.lamp));
-      CHECK(inside({lamp.lamp.x0 + 1, lamp.lamp.y0 + 1, lamp.lamp.x1 - 1,
-                    lamp.lamp.y1 - 1},
-                   e));
-    }
-    const ReadBmp unlit = read_bmp(find_bitmap(bitmaps, lamp.id)->file);
-    const ReadBmp lit = read_bmp(find_bitmap(bitmaps, lamp.id + 1)->file);
-    CHECK(mean_brightness(lit, 40) > mean_brightness(unlit, 40) + 60);
-  }
+  CHECK(drawn_bitmaps("torv_beta_warn").size() == 9);
+  check_round_lamps("torv_beta_warn", kLamps, kFrame);
 }
 
 TEST_CASE("beta warning art: black band, lettered plate, NTC lamps below") {
-  const Bitmap* bitmap = find_bitmap(drawn_bitmaps("torv_beta_warn"), 0x100);
-  REQUIRE(bitmap);
-  CHECK(bitmap->role == Role::kBackground);
-  const ReadBmp b = read_bmp(bitmap->file);
-  CHECK(b.width == 158);
-  CHECK(b.height == 117);
-  CHECK(b.bits == 8);
+  const ReadBmp b =
+      read_checked("torv_beta_warn", 0x100, Role::kBackground, kFrame);
   CHECK(std::count(b.pixels.begin(), b.pixels.end(), Rgb8{}) == 0);
   // The band is black but for the lamps' holders.
   std::vector<Box> band_lamps;
-  for (const auto& lamp : kLamps) band_lamps.push_back(lamp.lamp);
+  for (const Lamp& lamp : kLamps) band_lamps.push_back(lamp.box);
   band_lamps.push_back({0, 28, 157, 116});
   CHECK(bright_outside(b, band_lamps, 24) == 0);
   // White lettering only on the plate.
@@ -66,7 +39,7 @@ TEST_CASE("beta warning art: black band, lettered plate, NTC lamps below") {
   // The NTC lamps: amber glass, darker than lit, centred on their columns.
   for (int x : {15, 48, 109, 141}) {
     CAPTURE(x);
-    const Rgb8 glass = b.pixels[size_t(93) * b.width + x];
+    const Rgb8 glass = pixel(b, x, 93);
     CHECK(glass.r > glass.b + 8);
     CHECK(brightness(glass) < 120);
   }

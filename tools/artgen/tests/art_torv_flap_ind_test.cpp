@@ -22,61 +22,46 @@ constexpr ScalePoint kScale[] = {
     {74, 149, 0}, {100, 161, 15}, {114, 187, 25}, {112, 215, 35}, {93, 236, 45},
 };
 
-ReadBmp drawn(uint16_t id) {
-  const Bitmap* bitmap = find_bitmap(drawn_bitmaps("torv_flap_ind"), id);
-  REQUIRE(bitmap);
-  return read_bmp(bitmap->file);
-}
-
-Rgb8 at(const ReadBmp& b, int x, int y) {
-  return b.pixels[size_t(y) * b.width + x];
-}
+ReadBmp drawn(uint16_t id) { return read_drawn("torv_flap_ind", id); }
 
 TEST_CASE("flap indicator art: two bitmaps of their sizes and roles") {
-  const auto& bitmaps = drawn_bitmaps("torv_flap_ind");
-  CHECK(bitmaps.size() == 2);
-  const Bitmap* background = find_bitmap(bitmaps, 0x100);
-  const Bitmap* needle = find_bitmap(bitmaps, 0x1100);
-  REQUIRE(background);
-  REQUIRE(needle);
-  CHECK(background->role == Role::kBackground);
-  CHECK(needle->role == Role::kNeedle);
-  const ReadBmp bg = read_bmp(background->file), n = read_bmp(needle->file);
-  CHECK((bg.width == 220 && bg.height == 300 && bg.bits == 8));
-  CHECK((n.width == 64 && n.height == 8 && n.bits == 8));
+  CHECK(drawn_bitmaps("torv_flap_ind").size() == 2);
+  const ReadBmp bg =
+      read_checked("torv_flap_ind", 0x100, Role::kBackground, {220, 300});
+  read_checked("torv_flap_ind", 0x1100, Role::kNeedle, {64, 8});
   CHECK(std::count(bg.pixels.begin(), bg.pixels.end(), Rgb8{}) == 0);
 }
 
 TEST_CASE("flap indicator art: the needle, tail to tip, dark on its pivot") {
   const ReadBmp n = drawn(0x1100);
-  CHECK(brightness(at(n, 0, kNeedlePivotY)) > 100);   // tail end
-  CHECK(brightness(at(n, 63, kNeedlePivotY)) > 100);  // tip
-  CHECK(brightness(at(n, 45, kNeedlePivotY)) > 180);  // light grey shaft
-  const Rgb8 dot = at(n, kNeedlePivotX, kNeedlePivotY);
+  CHECK(brightness(pixel(n, 0, kNeedlePivotY)) > 100);   // tail end
+  CHECK(brightness(pixel(n, 63, kNeedlePivotY)) > 100);  // tip
+  CHECK(brightness(pixel(n, 45, kNeedlePivotY)) > 180);  // light grey shaft
+  const Rgb8 dot = pixel(n, kNeedlePivotX, kNeedlePivotY);
   CHECK(dot != Rgb8{});
   CHECK(brightness(dot) < 60);
   const Box e = extent(n);
   // Rows 0 to 6: three either side of the pivot row.
   CHECK((e.x0 == 0 && e.x1 == 63 && e.y0 == 0 && e.y1 == 6));
   // Symmetric about the pivot row: the shaft is not drawn off its axis.
-  CHECK(brightness(at(n, 45, 0)) == 0);
-  CHECK(brightness(at(n, 45, 7)) == 0);
+  CHECK(brightness(pixel(n, 45, 0)) == 0);
+  CHECK(brightness(pixel(n, 45, 7)) == 0);
 }
 
 TEST_CASE("flap indicator art: a white tick at each calibration point") {
   const ReadBmp bg = drawn(0x100);
   for (const ScalePoint& p : kScale) {
     CAPTURE(p.value);
-    CHECK(brightness(at(bg, p.x, p.y)) > 200);
+    CHECK(brightness(pixel(bg, p.x, p.y)) > 200);
     // Dark face between this tick and the next one round the dial.
     const double a = std::atan2(p.y - kPivotY, p.x - kPivotX) + 0.15;
     const int gx = kPivotX + int(std::lround(46 * std::cos(a)));
     const int gy = kPivotY + int(std::lround(46 * std::sin(a)));
     CAPTURE(gx);
     CAPTURE(gy);
-    CHECK(brightness(at(bg, gx, gy)) < 60);
+    CHECK(brightness(pixel(bg, gx, gy)) < 60);
   }
-  CHECK(brightness(at(bg, kPivotX, kPivotY)) > 200);  // centre dot
+  CHECK(brightness(pixel(bg, kPivotX, kPivotY)) > 200);  // centre dot
 }
 
 // The needle turned to point at a calibration point, the way the host draws
@@ -95,9 +80,9 @@ TEST_CASE("flap indicator art: the turned needle's tip lands on each tick") {
         const int sx = int(std::floor(kNeedlePivotX + 0.5 + c * dx + s * dy));
         const int sy = int(std::floor(kNeedlePivotY + 0.5 - s * dx + c * dy));
         if (sx < 58 || sx >= n.width || sy < 0 || sy >= n.height) continue;
-        if (at(n, sx, sy) == Rgb8{}) continue;
+        if (pixel(n, sx, sy) == Rgb8{}) continue;
         ++tip;
-        if (brightness(at(bg, x, y)) > 200) ++on_tick;
+        if (brightness(pixel(bg, x, y)) > 200) ++on_tick;
       }
     CHECK(tip > 0);
     CHECK(on_tick > 0);
@@ -124,7 +109,7 @@ TEST_CASE("flap indicator art: lettering, lamp and dial in their places") {
     CHECK(ink.height() >= 7);
   }
   // The unlit lamp: dark red glass.
-  const Rgb8 glass = at(bg, 184, 21);
+  const Rgb8 glass = pixel(bg, 184, 21);
   CHECK(glass.r > glass.g + 20);
   CHECK(brightness(glass) < 140);
 }

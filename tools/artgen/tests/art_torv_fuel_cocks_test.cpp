@@ -15,7 +15,7 @@ double red_share(const ReadBmp& b, Box part) {
   int drawn = 0, red = 0;
   for (int y = part.y0; y <= part.y1; ++y)
     for (int x = part.x0; x <= part.x1; ++x) {
-      const Rgb8 c = b.pixels[size_t(y) * b.width + x];
+      const Rgb8 c = pixel(b, x, y);
       if (brightness(c) <= 24) continue;  // black, or shadow on black
       ++drawn;
       if (c.r > c.g + 50 && c.r > c.b + 50) ++red;
@@ -23,15 +23,7 @@ double red_share(const ReadBmp& b, Box part) {
   return drawn ? double(red) / drawn : 0;
 }
 
-ReadBmp bitmap(uint16_t id) {
-  const Bitmap* bitmap = find_bitmap(drawn_bitmaps("torv_fuel_cocks"), id);
-  REQUIRE(bitmap);
-  const ReadBmp b = read_bmp(bitmap->file);
-  CHECK(b.width == 121);
-  CHECK(b.height == 106);
-  CHECK(b.bits == 8);
-  return b;
-}
+constexpr Frame kFrame{121, 106};
 
 TEST_CASE("fuel cock art: each lever in its column, lying red, raised grey") {
   struct Row {
@@ -45,13 +37,11 @@ TEST_CASE("fuel cock art: each lever in its column, lying red, raised grey") {
     for (bool raised : {false, true}) {
       const uint16_t id = uint16_t(row.id + (raised ? 1 : 0));
       INFO("bitmap ", bitmap_name(id));
-      CHECK(find_bitmap(drawn_bitmaps("torv_fuel_cocks"), id)->role ==
-            Role::kOverlay);
-      const ReadBmp b = bitmap(id);
+      const ReadBmp b =
+          read_checked("torv_fuel_cocks", id, Role::kOverlay, kFrame);
       const int top = raised ? 50 : 52;
-      const Box e = extent(b);
-      CHECK(inside(e, {row.x0, top, row.x1, 105}));
-      CHECK(inside({row.x0 + 1, top, row.x1 - 1, 105}, e));
+      const Box column{row.x0, top, row.x1, 105};
+      check_drawn_within(b, column, inset(column, 1, 0));
       // The head is red either way; below it the lever or the mechanism.
       CHECK(red_share(b, {row.x0, top + 3, row.x1, top + 8}) > 0.9);
       const double below = red_share(b, {row.x0, 70, row.x1, 100});
@@ -62,21 +52,13 @@ TEST_CASE("fuel cock art: each lever in its column, lying red, raised grey") {
 }
 
 TEST_CASE("fuel cock art: a black background lettered in its boxes") {
-  const Bitmap* background =
-      find_bitmap(drawn_bitmaps("torv_fuel_cocks"), 0x2200);
-  REQUIRE(background);
-  CHECK(background->role == Role::kBackground);
-  const ReadBmp b = bitmap(0x2200);
+  const ReadBmp b =
+      read_checked("torv_fuel_cocks", 0x2200, Role::kBackground, kFrame);
   const std::vector<Box> lettering = {
       {20, 3, 100, 8}, {48, 12, 70, 17}, {46, 37, 73, 42}, {33, 46, 86, 51}};
   CHECK(bright_outside(b, lettering, kOpaqueBlack) == 0);
-  for (const Box& box : lettering) {
-    INFO("lettering box x ", box.x0, " y ", box.y0);
-    const Box ink = extent(b, 120, box);
-    // FUEL CUTOFF keeps its last row clear of a raised lever's head.
-    CHECK(ink.height() >= box.height() - 1);
-    CHECK(ink.width() >= box.width() * 3 / 4);
-  }
+  // FUEL CUTOFF keeps its last row clear of a raised lever's head.
+  check_capitals(b, lettering);
   // FUEL CUTOFF leaves row 51 clear: a raised head, from row 50, covers no
   // more than the foot of its letters.
   CHECK(extent(b, kOpaqueBlack, {33, 51, 86, 51}).x1 < 0);

@@ -10,7 +10,7 @@ namespace {
 
 using namespace test;
 
-constexpr int kWidth = 159, kHeight = 173;
+constexpr Frame kFrame{159, 173};
 constexpr Box kKnob{53, 32, 88, 65};
 
 // Mean x of the white pixels (bar and arrowhead) below the knob's centre.
@@ -19,7 +19,7 @@ double lower_white_x(const ReadBmp& b) {
   int n = 0;
   for (int y = (kKnob.y0 + kKnob.y1) / 2 + 4; y <= kKnob.y1; ++y)
     for (int x = kKnob.x0; x <= kKnob.x1; ++x)
-      if (brightness(b.pixels[size_t(y) * b.width + x]) > 200) {
+      if (brightness(pixel(b, x, y)) > 200) {
         sum += x;
         ++n;
       }
@@ -27,18 +27,11 @@ double lower_white_x(const ReadBmp& b) {
 }
 
 TEST_CASE("cockpit lights art: the PANEL knob points at OFF, then BRIGHT") {
-  const auto& bitmaps = drawn_bitmaps("torv_int_lgt");
-  CHECK(bitmaps.size() == 3);
+  CHECK(drawn_bitmaps("torv_int_lgt").size() == 3);
   const double centre_x = (kKnob.x0 + kKnob.x1 + 1) / 2.0;
   for (uint16_t id : {0x1500, 0x1501}) {
     INFO("bitmap ", bitmap_name(id));
-    const Bitmap* bitmap = find_bitmap(bitmaps, id);
-    REQUIRE(bitmap);
-    CHECK(bitmap->role == Role::kOverlay);
-    const ReadBmp b = read_bmp(bitmap->file);
-    CHECK(b.width == kWidth);
-    CHECK(b.height == kHeight);
-    CHECK(b.bits == 8);
+    const ReadBmp b = read_checked("torv_int_lgt", id, Role::kOverlay, kFrame);
     const Box e = extent(b);
     CHECK(inside(e, kKnob));
     CHECK(e.width() >= 32);
@@ -51,13 +44,8 @@ TEST_CASE("cockpit lights art: the PANEL knob points at OFF, then BRIGHT") {
 }
 
 TEST_CASE("cockpit lights art: black background, lettering in its boxes") {
-  const Bitmap* bitmap = find_bitmap(drawn_bitmaps("torv_int_lgt"), 0x1300);
-  REQUIRE(bitmap);
-  CHECK(bitmap->role == Role::kBackground);
-  const ReadBmp b = read_bmp(bitmap->file);
-  CHECK(b.width == kWidth);
-  CHECK(b.height == kHeight);
-  CHECK(b.bits == 8);
+  const ReadBmp b =
+      read_checked("torv_int_lgt", 0x1300, Role::kBackground, kFrame);
   const std::vector<Box> lettering = {
       {38, 10, 120, 16},                       // COCKPIT LIGHTS
       {60, 19, 80, 23},   {105, 19, 137, 29},  // upper labels
@@ -67,12 +55,7 @@ TEST_CASE("cockpit lights art: black background, lettering in its boxes") {
       {5, 134, 15, 139},  {53, 134, 63, 139}, {108, 134, 118, 139},
       {25, 134, 46, 139}, {73, 134, 94, 139}, {124, 134, 145, 139},
   };
-  for (const Box& box : lettering) {
-    INFO("lettering box x ", box.x0, " y ", box.y0);
-    const Box ink = extent(b, 150, box);
-    CHECK(ink.height() >= 4);
-    CHECK(ink.width() >= box.width() * 2 / 3);
-  }
+  check_small_lettering(b, lettering, 4);
   // The four fixed knobs stand between the lettering, none under the
   // PANEL knob, which its overlay draws.
   CHECK(extent(b, 8, kKnob).width() <= 0);

@@ -10,6 +10,8 @@ namespace {
 using namespace test;
 
 constexpr int kWidth = 154, kHeight = 95;
+constexpr Frame kOverlayFrame{kWidth, kHeight};
+constexpr Frame kBackgroundFrame{kWidth, kHeight, 24};
 
 TEST_CASE("exterior lights art: each switch in its column, lever down or up") {
   struct Row {
@@ -21,20 +23,13 @@ TEST_CASE("exterior lights art: each switch in its column, lever down or up") {
       {0x1600, 3, 18},   {0x1500, 33, 48},   {0x1800, 66, 81},
       {0x1900, 96, 111}, {0x2000, 125, 140},
   };
-  const auto& bitmaps = drawn_bitmaps("torv_lights");
-  CHECK(bitmaps.size() == 11);
+  CHECK(drawn_bitmaps("torv_lights").size() == 11);
   for (const Row& row : rows)
     for (bool up : {false, true}) {
       const uint16_t id = uint16_t(row.id + up);
       INFO("bitmap ", bitmap_name(id));
-      const Bitmap* bitmap = find_bitmap(bitmaps, id);
-      REQUIRE(bitmap);
-      CHECK(bitmap->role == Role::kOverlay);
-      const ReadBmp b = read_bmp(bitmap->file);
-      CHECK(b.width == kWidth);
-      CHECK(b.height == kHeight);
-      CHECK(b.bits == 8);
-      const Box e = extent(b);
+      const Box e = extent(
+          read_checked("torv_lights", id, Role::kOverlay, kOverlayFrame));
       CHECK(inside(e, {row.x0, up ? 22 : 37, row.x1, up ? 51 : 66}));
       // The lever reaches well past the nut the two throws share.
       CHECK(e.width() >= 10);
@@ -44,13 +39,8 @@ TEST_CASE("exterior lights art: each switch in its column, lever down or up") {
 }
 
 TEST_CASE("exterior lights art: 24-bit black background, lettering in boxes") {
-  const Bitmap* bitmap = find_bitmap(drawn_bitmaps("torv_lights"), 0x1400);
-  REQUIRE(bitmap);
-  CHECK(bitmap->role == Role::kBackground);
-  const ReadBmp b = read_bmp(bitmap->file);
-  CHECK(b.width == kWidth);
-  CHECK(b.height == kHeight);
-  CHECK(b.bits == 24);
+  const ReadBmp b =
+      read_checked("torv_lights", 0x1400, Role::kBackground, kBackgroundFrame);
   const std::vector<Box> lettering = {
       {39, 0, 109, 9},  // EXTERIOR LIGHTS
       {5, 20, 18, 25},   {26, 20, 56, 25},   {65, 20, 84, 25},
@@ -58,12 +48,7 @@ TEST_CASE("exterior lights art: 24-bit black background, lettering in boxes") {
       {5, 62, 18, 66},   {35, 62, 48, 66},   {68, 62, 81, 66},
       {96, 62, 109, 66}, {126, 62, 139, 66},  // OFF under each
   };
-  for (const Box& box : lettering) {
-    INFO("lettering box x ", box.x0, " y ", box.y0);
-    const Box ink = extent(b, 150, box);
-    CHECK(ink.height() >= 5);
-    CHECK(ink.width() >= box.width() * 2 / 3);
-  }
+  check_small_lettering(b, lettering, 5);
   // Grey corner marks, nothing else outside the lettering.
   std::vector<Box> allowed = lettering;
   for (Box corner : {Box{0, 0, 7, 7}, Box{kWidth - 8, 0, kWidth - 1, 7},

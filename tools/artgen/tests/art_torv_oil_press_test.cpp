@@ -9,10 +9,8 @@ namespace {
 
 using namespace test;
 
-constexpr struct {
-  uint16_t id;
-  Box lamp;
-} kLamps[] = {
+constexpr Frame kFrame{179, 84};
+constexpr Lamp kLamps[] = {
     {0x1800, {1, 20, 26, 44}},
     {0x2800, {3, 57, 26, 80}},
     {0x2900, {153, 21, 176, 44}},
@@ -30,44 +28,23 @@ Rgb8 lens_colour(const ReadBmp& b) {
 }
 
 TEST_CASE("oil pressure art: each lamp in its box, unlit dark, lit bright") {
-  const auto& bitmaps = drawn_bitmaps("torv_oil_press");
-  CHECK(bitmaps.size() == 9);
-  for (const auto& lamp : kLamps) {
-    for (uint16_t id : {lamp.id, uint16_t(lamp.id + 1)}) {
-      INFO("bitmap ", bitmap_name(id));
-      const Bitmap* bitmap = find_bitmap(bitmaps, id);
-      REQUIRE(bitmap);
-      CHECK(bitmap->role == Role::kOverlay);
-      const ReadBmp b = read_bmp(bitmap->file);
-      CHECK(b.width == 179);
-      CHECK(b.height == 84);
-      CHECK(b.bits == 8);
-      // The round lamp fills its box, within a pixel, and nothing else.
-      const Box e = extent(b);
-      CHECK(inside(e, lamp.lamp));
-      CHECK(inside({lamp.lamp.x0 + 1, lamp.lamp.y0 + 1, lamp.lamp.x1 - 1,
-                    lamp.lamp.y1 - 1},
-                   e));
-    }
-    const ReadBmp unlit = read_bmp(find_bitmap(bitmaps, lamp.id)->file);
-    const ReadBmp lit = read_bmp(find_bitmap(bitmaps, lamp.id + 1)->file);
-    const Rgb8 dark = lens_colour(unlit), bright = lens_colour(lit);
+  CHECK(drawn_bitmaps("torv_oil_press").size() == 9);
+  check_round_lamps("torv_oil_press", kLamps, kFrame);
+  for (const Lamp& lamp : kLamps) {
+    INFO("lamp ", bitmap_name(lamp.id));
+    const Rgb8 dark = lens_colour(read_drawn("torv_oil_press", lamp.id));
+    const Rgb8 bright =
+        lens_colour(read_drawn("torv_oil_press", uint16_t(lamp.id + 1)));
     CAPTURE(int(dark.r));
     CAPTURE(int(bright.r));
     CHECK(bright.r > 230);
-    CHECK(mean_brightness(lit, 40) > mean_brightness(unlit, 40) + 60);
     CHECK(dark.r > dark.g);  // red glass even when dark
   }
 }
 
 TEST_CASE("oil pressure art: a plate lettered between the lamps") {
-  const Bitmap* bitmap = find_bitmap(drawn_bitmaps("torv_oil_press"), 0x2700);
-  REQUIRE(bitmap);
-  CHECK(bitmap->role == Role::kBackground);
-  const ReadBmp b = read_bmp(bitmap->file);
-  CHECK(b.width == 179);
-  CHECK(b.height == 84);
-  CHECK(b.bits == 8);
+  const ReadBmp b =
+      read_checked("torv_oil_press", 0x2700, Role::kBackground, kFrame);
   CHECK(std::count(b.pixels.begin(), b.pixels.end(), Rgb8{}) == 0);
   // White lettering (OIL PRESS and the numbers) only on the plate.
   CHECK(bright_outside(b, {{30, 6, 148, 78}}, 200) == 0);

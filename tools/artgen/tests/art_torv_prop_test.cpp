@@ -10,16 +10,7 @@ namespace {
 
 using namespace test;
 
-ReadBmp bitmap(uint16_t id) {
-  const Bitmap* bitmap = find_bitmap(drawn_bitmaps("torv_prop"), id);
-  REQUIRE(bitmap);
-  CHECK(bitmap->role == (id == 0x100 ? Role::kBackground : Role::kOverlay));
-  const ReadBmp b = read_bmp(bitmap->file);
-  CHECK(b.width == 131);
-  CHECK(b.height == 49);
-  CHECK(b.bits == 8);
-  return b;
-}
+constexpr Frame kFrame{131, 49};
 
 TEST_CASE("prop pitch art: each switch in its column, up or down") {
   struct Row {
@@ -31,14 +22,14 @@ TEST_CASE("prop pitch art: each switch in its column, up or down") {
   CHECK(drawn_bitmaps("torv_prop").size() == 9);
   for (const Row& row : rows) {
     INFO("switch ", bitmap_name(row.id));
-    const ReadBmp up = bitmap(row.id);
-    const ReadBmp down = bitmap(uint16_t(row.id + 1));
+    const ReadBmp up =
+        read_checked("torv_prop", row.id, Role::kOverlay, kFrame);
+    const ReadBmp down =
+        read_checked("torv_prop", uint16_t(row.id + 1), Role::kOverlay, kFrame);
     const Box place_up{row.x0, 2, row.x1, 32},
         place_down{row.x0, 18, row.x1, 48};
-    CHECK(inside(extent(up), place_up));
-    CHECK(inside({row.x0 + 1, 2, row.x1 - 1, 32}, extent(up)));
-    CHECK(inside(extent(down), place_down));
-    CHECK(inside({row.x0 + 1, 18, row.x1 - 1, 48}, extent(down)));
+    check_drawn_within(up, place_up, inset(place_up, 1, 0));
+    check_drawn_within(down, place_down, inset(place_down, 1, 0));
     // The nut does not move: beside the lever both images agree across its
     // middle row, but for their separately chosen palettes.
     const size_t middle = 25 * 131;
@@ -52,16 +43,11 @@ TEST_CASE("prop pitch art: each switch in its column, up or down") {
 }
 
 TEST_CASE("prop pitch art: a black background lettered in its boxes") {
-  const ReadBmp b = bitmap(0x100);
+  const ReadBmp b = read_checked("torv_prop", 0x100, Role::kBackground, kFrame);
   const std::vector<Box> lettering = {
       {22, 3, 104, 12}, {58, 14, 69, 23}, {57, 37, 73, 46}};
   CHECK(bright_outside(b, lettering, kOpaqueBlack) == 0);
-  for (const Box& box : lettering) {
-    INFO("lettering box x ", box.x0, " y ", box.y0);
-    const Box ink = extent(b, 120, box);
-    CHECK(ink.height() >= box.height() - 1);
-    CHECK(ink.width() >= box.width() * 3 / 4);
-  }
+  check_capitals(b, lettering);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@ namespace {
 
 using namespace test;
 
+constexpr Frame kFrame{156, 75};
+
 TEST_CASE("start and generator art: buttons and switches in their places") {
   struct Row {
     uint16_t id;
@@ -30,55 +32,35 @@ TEST_CASE("start and generator art: buttons and switches in their places") {
       {0x1800, {129, 52, 139, 73}, {131, 53, 137, 71}},
       {0x1801, {129, 41, 139, 61}, {131, 42, 137, 60}},
   };
-  const auto& bitmaps = drawn_bitmaps("torv_start_gen");
-  CHECK(bitmaps.size() == 17);
+  CHECK(drawn_bitmaps("torv_start_gen").size() == 17);
   for (const Row& row : rows) {
     const bool button = row.id < 0x1500;
     for (uint16_t id : {row.id, uint16_t(row.id + (button ? 1 : 0))}) {
       INFO("bitmap ", bitmap_name(id));
-      const Bitmap* bitmap = find_bitmap(bitmaps, id);
-      REQUIRE(bitmap);
-      CHECK(bitmap->role == Role::kOverlay);
-      const ReadBmp b = read_bmp(bitmap->file);
-      CHECK(b.width == 156);
-      CHECK(b.height == 75);
-      CHECK(b.bits == 8);
-      const Box e = extent(b);
-      CHECK(inside(e, row.place));
-      CHECK(inside(row.reach, e));
+      check_drawn_within(
+          read_checked("torv_start_gen", id, Role::kOverlay, kFrame), row.place,
+          row.reach);
     }
   }
 }
 
 TEST_CASE("start and generator art: a lit button is white, an unlit grey") {
-  const auto& bitmaps = drawn_bitmaps("torv_start_gen");
   for (uint16_t id : {0x1100, 0x1200, 0x1300, 0x1400}) {
     INFO("button ", bitmap_name(id));
-    const ReadBmp unlit = read_bmp(find_bitmap(bitmaps, id)->file);
-    const ReadBmp lit = read_bmp(find_bitmap(bitmaps, id + 1)->file);
+    const ReadBmp unlit = read_drawn("torv_start_gen", id);
+    const ReadBmp lit = read_drawn("torv_start_gen", uint16_t(id + 1));
     CHECK(mean_brightness(lit, 40) > mean_brightness(unlit, 40) + 50);
     CHECK(mean_brightness(lit, 40) > 170);
   }
 }
 
 TEST_CASE("start and generator art: a black background lettered in its boxes") {
-  const Bitmap* bitmap = find_bitmap(drawn_bitmaps("torv_start_gen"), 0x100);
-  REQUIRE(bitmap);
-  CHECK(bitmap->role == Role::kBackground);
-  const ReadBmp b = read_bmp(bitmap->file);
-  CHECK(b.width == 156);
-  CHECK(b.height == 75);
-  CHECK(b.bits == 8);
+  const ReadBmp b =
+      read_checked("torv_start_gen", 0x100, Role::kBackground, kFrame);
   const std::vector<Box> lettering = {
       {50, 2, 107, 7}, {13, 9, 74, 14}, {81, 9, 142, 14}, {49, 43, 104, 48}};
   CHECK(bright_outside(b, lettering, 16) == 0);
-  for (const Box& box : lettering) {
-    INFO("lettering box x ", box.x0, " y ", box.y0);
-    const Box ink = extent(b, 120, box);
-    // Capitals fill the box, less a row where round letters overshoot.
-    CHECK(ink.height() >= box.height() - 1);
-    CHECK(ink.width() >= box.width() * 3 / 4);
-  }
+  check_capitals(b, lettering);
 }
 
 }  // namespace

@@ -13,19 +13,10 @@ using namespace test;
 constexpr Box kLamps[] = {
     {116, 6, 144, 33}, {116, 76, 144, 104}, {116, 129, 144, 157}};
 
-ReadBmp bitmap(uint16_t id) {
-  const Bitmap* bitmap = find_bitmap(drawn_bitmaps("torv_yaw_ind"), id);
-  REQUIRE(bitmap);
-  CHECK(bitmap->role == (id == 0x2800 ? Role::kBackground : Role::kOverlay));
-  const ReadBmp b = read_bmp(bitmap->file);
-  CHECK(b.width == 150);
-  CHECK(b.height == 174);
-  CHECK(b.bits == 8);
-  return b;
-}
+constexpr Frame kFrame{150, 174};
 
-Rgb8 pixel(const ReadBmp& b, int x, int y) {
-  return b.pixels[size_t(y) * b.width + x];
+ReadBmp overlay(uint16_t id) {
+  return read_checked("torv_yaw_ind", id, Role::kOverlay, kFrame);
 }
 
 TEST_CASE("yaw damper art: the switch down or up, only in its place") {
@@ -36,23 +27,19 @@ TEST_CASE("yaw damper art: the switch down or up, only in its place") {
   } rows[] = {{0x2900, {41, 19, 62, 60}}, {0x2901, {41, 0, 62, 41}}};
   for (const auto& row : rows) {
     INFO("bitmap ", bitmap_name(row.id));
-    const Box e = extent(bitmap(row.id));
-    CHECK(inside(e, row.place));
-    CHECK(inside(
-        {row.place.x0 + 1, row.place.y0, row.place.x1 - 1, row.place.y1}, e));
+    check_drawn_within(overlay(row.id), row.place, inset(row.place, 1, 0));
   }
 }
 
 TEST_CASE("yaw damper art: three red lamps, only the top one lit") {
-  const ReadBmp dark = bitmap(0x3000), lit = bitmap(0x3001);
+  const ReadBmp dark = overlay(0x3000), lit = overlay(0x3001);
   const std::vector<Box> lamps(std::begin(kLamps), std::end(kLamps));
   for (const ReadBmp* b : {&dark, &lit}) {
     CHECK(bright_outside(*b, lamps, 0) == 0);
     for (const Box& lamp : kLamps) {
       INFO("lamp at y ", lamp.y0);
       // A round lamp filling its box, within a pixel.
-      CHECK(inside({lamp.x0 + 1, lamp.y0 + 1, lamp.x1 - 1, lamp.y1 - 1},
-                   extent(*b, 0, lamp)));
+      CHECK(inside(inset(lamp, 1, 1), extent(*b, 0, lamp)));
     }
   }
   for (int i = 0; i < 3; ++i) {
@@ -74,7 +61,8 @@ TEST_CASE("yaw damper art: three red lamps, only the top one lit") {
 }
 
 TEST_CASE("yaw damper art: a lettered panel with two bays cut away") {
-  const ReadBmp b = bitmap(0x2800);
+  const ReadBmp b =
+      read_checked("torv_yaw_ind", 0x2800, Role::kBackground, kFrame);
   // White lettering (above 150) near each legend lies inside its box.
   const struct {
     Box around, box;
