@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "gauge_tables.h"
-#include "watched_lamps.h"
+#include "shown_values.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ TEST_CASE("beta warning: each lamp tests its watched record, shows its own") {
   };
   for (const Row& row : rows) {
     INFO(row.situation);
-    LampsShown shown = lamps_after("torv_beta_warn", row.own, row.watched);
+    const Shown shown = shown_after("torv_beta_warn", row.own, row.watched);
     CHECK(shown.values == row.shown);
     // Lit or dark, no lamp of this gauge ever turns bright.
     CHECK(shown.flags == std::vector<uint32_t>(4, 0x4083));

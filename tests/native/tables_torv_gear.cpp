@@ -1,8 +1,8 @@
 // The gear gauge: lever, three green and three red lamps, two click areas.
 #include <doctest/doctest.h>
 
-#include "fake_host.h"
 #include "gauge_tables.h"
+#include "shown_values.h"
 
 namespace {
 
@@ -23,26 +23,13 @@ const bool registered = register_gauge_table({
       .areas = {{87, 99, 41, 167, 5, 0x20000000, 0x10022},
                 {155, 133, 42, 40, 5, 0x20000000, 0x1013C}}});
 
-// Display values of the chain after one host update: lever, then NG, LG,
-// RG green, then NG, LG, RG red.
-std::vector<double> show_gear(std::map<uint32_t, double> variables) {
-  GAUGEHDR& gauge = *linkage_of("torv_gear").gauges[0];
-  fake::reset();
-  fake::variables = std::move(variables);
-  fake::update(gauge);
-  std::vector<double> shown;
-  for (ELEMENT_HEADER* e = gauge.element_list[0]->children[0]; e != nullptr;
-       e = e->children ? e->children[0] : nullptr)
-    shown.push_back(reinterpret_cast<ELEMENT_ICON*>(e)->rule(e));
-  return shown;
-}
-
 }  // namespace
 
 TEST_CASE("gear: each gear's lamp pair follows its own variable") {
   struct Row {
     const char* situation;
     std::map<uint32_t, double> variables;
+    // Lever, then NG, LG, RG green, then NG, LG, RG red.
     std::vector<double> shown;
   };
   const Row rows[] = {
@@ -57,6 +44,6 @@ TEST_CASE("gear: each gear's lamp pair follows its own variable") {
   };
   for (const Row& row : rows) {
     INFO(row.situation);
-    CHECK(show_gear(row.variables) == row.shown);
+    CHECK(shown_values("torv_gear", row.variables) == row.shown);
   }
 }

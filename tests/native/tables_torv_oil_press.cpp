@@ -3,7 +3,7 @@
 #include <doctest/doctest.h>
 
 #include "gauge_tables.h"
-#include "watched_lamps.h"
+#include "shown_values.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ TEST_CASE("oil pressure: each lamp tests its watched record, shows its own") {
   };
   for (const Row& row : rows) {
     INFO(row.situation);
-    LampsShown shown = lamps_after("torv_oil_press", row.own, row.watched);
+    const Shown shown = shown_after("torv_oil_press", row.own, row.watched);
     CHECK(shown.values == row.shown);
     // Every lamp turns bright on evaluation, dark or not.
     CHECK(shown.flags == std::vector<uint32_t>(4, 0x87));
