@@ -1,8 +1,9 @@
 // The element access helpers, on the gear chain and on small chains made
 // here for the ends the gauges don't have.
+#include "frame/chain.h"
+
 #include <doctest/doctest.h>
 
-#include "frame/chain.h"
 #include "gauge_tables.h"
 
 TEST_CASE("get_nth_element walks the gear chain and stops at its end") {
