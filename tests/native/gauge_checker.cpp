@@ -159,13 +159,13 @@ void check_refresh(const GaugeTable& table) {
 // element's own record is refreshed to the case's own value.
 void check_rule(ELEMENT_HEADER* element, const ElementRow& row,
                 GAUGEHDR& gauge) {
-  const RuleSpec& spec = rule_spec(row.rule);
-  for (const RuleCase& c : spec.cases) {
-    INFO("bitmap ", row.bitmap, ", rule ", spec.name, ": ", describe(c));
+  const RuleTable& table = rule_table(row.rule);
+  for (const RuleCase& c : table.cases) {
+    INFO("bitmap ", row.bitmap, ", rule ", table.name, ": ", describe(c));
     fake::reset();
     fake::variables = {{364, c.gate}};
     if (row.var != 364)
-      fake::variables[row.var] = spec.reads_watched ? c.watched : c.own;
+      fake::variables[row.var] = table.reads_watched ? c.watched : c.own;
     gauge.service(&gauge, PANEL_SERVICE_PRE_UPDATE, 0);
     fake::take_calls();
     var_of(element).value = c.own;
@@ -174,7 +174,7 @@ void check_rule(ELEMENT_HEADER* element, const ElementRow& row,
     CHECK_MESSAGE(same_value(result, c.result), "got ", result);
     CHECK(
         element->image_flags ==
-        (spec.sets_bright ? row.image_flags | IMAGE_BRIGHT : row.image_flags));
+        (table.sets_bright ? row.image_flags | IMAGE_BRIGHT : row.image_flags));
     CHECK(fake::take_calls().empty());  // the rule itself calls nothing
   }
   element->image_flags = row.image_flags;

@@ -23,28 +23,28 @@ std::vector<RuleCase> join(std::vector<RuleCase> a,
   return a;
 }
 
-const RuleSpec pass_through{"pass_through",
-                            false,
-                            false,
-                            {{0.0, 1.0, 0.0, 1.0},
-                             {0.0, 0.0, 0.0, 0.0},
-                             {0.0, -0.0, 0.0, -0.0},
-                             {1.0, 25.5, 0.0, 25.5},
-                             {0.0, -7.0, 0.0, -7.0},
-                             {0.0, nan, 0.0, nan},
-                             {0.0, inf, 0.0, inf},
-                             {0.0, 16353.0, 99.0, 16353.0}}};
+const RuleTable pass_through{"pass_through",
+                             false,
+                             false,
+                             {{0.0, 1.0, 0.0, 1.0},
+                              {0.0, 0.0, 0.0, 0.0},
+                              {0.0, -0.0, 0.0, -0.0},
+                              {1.0, 25.5, 0.0, 25.5},
+                              {0.0, -7.0, 0.0, -7.0},
+                              {0.0, nan, 0.0, nan},
+                              {0.0, inf, 0.0, inf},
+                              {0.0, 16353.0, 99.0, 16353.0}}};
 
-const RuleSpec power_gated{
+const RuleTable power_gated{
     "power_gated", false, false,
     join(gate_cases(1.0),
          {{1.0, nan, 0.0, nan}, {1.0, -2.5, 0.0, -2.5}, {5.0, 0.0, 0.0, 0.0}})};
 
-const RuleSpec power_gated_lit{"power_gated_lit", true, false,
-                               power_gated.cases};
+const RuleTable power_gated_lit{"power_gated_lit", true, false,
+                                power_gated.cases};
 
 // Green: lit (1) above 16352, dark (0) above 32 up to 16352, else unchanged.
-const RuleSpec gear_down_lamp{
+const RuleTable gear_down_lamp{
     "gear_down_lamp", true, false,
     join(gate_cases(1.0), {{1.0, 16352.0, 0.0, 0.0},
                            {1.0, just_above_16352, 0.0, 1.0},
@@ -62,7 +62,7 @@ const RuleSpec gear_down_lamp{
                            {nan, 20000.0, 0.0, 1.0}})};
 
 // Red: lit (1) above 32 up to 16352, dark (0) above 16352, else unchanged.
-const RuleSpec gear_transit_lamp{
+const RuleTable gear_transit_lamp{
     "gear_transit_lamp", true, false,
     join(gate_cases(1.0), {{1.0, 16352.0, 0.0, 1.0},
                            {1.0, just_above_16352, 0.0, 0.0},
@@ -78,7 +78,7 @@ const RuleSpec gear_transit_lamp{
                            {nan, 100.0, 0.0, 1.0}})};
 
 // Dark while the watched value is above 40; the own value is what it shows.
-const RuleSpec oil_caution_lamp{
+const RuleTable oil_caution_lamp{
     "oil_caution_lamp", true, true,
     join(gate_cases(1.0), {{1.0, 3.0, 40.0, 3.0},
                            {0.0, 3.0, 40.0, 0.0},
@@ -92,7 +92,7 @@ const RuleSpec oil_caution_lamp{
                            {nan, 7.0, 10.0, 7.0}})};
 
 // Lit (1) while the watched value is above 1.4396, gate or no gate.
-const RuleSpec beta_warning_lamp{
+const RuleTable beta_warning_lamp{
     "beta_warning_lamp", false, true,
     join(gate_cases(1.0), {{1.0, 0.5, 1.4396, 0.5},
                            {0.0, 0.5, 1.4396, 0.0},
@@ -105,11 +105,11 @@ const RuleSpec beta_warning_lamp{
                            {nan, 2.0, 0.0, 2.0},
                            {1.0, 3.0, 1.0, 3.0}})};
 
-const RuleSpec no_rule{"none", false, false, {}};
+const RuleTable no_rule{"none", false, false, {}};
 
 }  // namespace
 
-const RuleSpec& rule_spec(Rule rule) {
+const RuleTable& rule_table(Rule rule) {
   switch (rule) {
     case Rule::pass_through:
       return pass_through;

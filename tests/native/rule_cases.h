@@ -29,14 +29,14 @@ struct RuleCase {
   double result;
 };
 
-struct RuleSpec {
+struct RuleTable {
   const char* name;
   bool sets_bright;
   bool reads_watched;  // has a module-level record of its own variable
   std::vector<RuleCase> cases;
 };
 
-const RuleSpec& rule_spec(Rule rule);
+const RuleTable& rule_table(Rule rule);
 
 // Equal as the host sees it: NaN matches NaN, and -0 differs from +0.
 inline bool same_value(double a, double b) {

@@ -42,10 +42,10 @@ TEST_CASE("each value rule yields its table and sets the bright flag or not") {
        {Rule::pass_through, Rule::power_gated, Rule::power_gated_lit,
         Rule::gear_down_lamp, Rule::gear_transit_lamp, Rule::oil_caution_lamp,
         Rule::beta_warning_lamp}) {
-    const RuleSpec& spec = rule_spec(rule);
+    const RuleTable& table = rule_table(rule);
     for (uint32_t initial_flags : {IMAGE_FLAGS_ICON, IMAGE_FLAGS_STATIC}) {
-      for (const RuleCase& c : spec.cases) {
-        INFO(spec.name, ": ", describe(c), ", flags ", initial_flags);
+      for (const RuleCase& c : table.cases) {
+        INFO(table.name, ": ", describe(c), ", flags ", initial_flags);
         gate.value = c.gate;
         watched.value = c.watched;
         element.var.value = c.own;
@@ -53,7 +53,7 @@ TEST_CASE("each value rule yields its table and sets the bright flag or not") {
         double result = rule_under_test(rule)(&element.header);
         CHECK_MESSAGE(same_value(result, c.result), "got ", result);
         uint32_t expected_flags =
-            spec.sets_bright ? initial_flags | IMAGE_BRIGHT : initial_flags;
+            table.sets_bright ? initial_flags | IMAGE_BRIGHT : initial_flags;
         CHECK(element.header.image_flags == expected_flags);
         // A rule reads; it never writes a variable record.
         CHECK(same_value(element.var.value, c.own));
