@@ -21,19 +21,6 @@ std::vector<uint8_t> read_file(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-size_t record_size(uint32_t kind) {
-  switch (kind) {
-    case ELEMENT_KIND_STATIC_IMAGE:
-      return sizeof(ELEMENT_STATIC_IMAGE);
-    case ELEMENT_KIND_ICON:
-      return sizeof(ELEMENT_ICON);
-    case ELEMENT_KIND_NEEDLE:
-      return sizeof(ELEMENT_NEEDLE);
-    default:
-      return 0;
-  }
-}
-
 std::string address(const void* pointer) {
   return format("0x%08X", uint32_t(reinterpret_cast<uintptr_t>(pointer)));
 }
@@ -173,7 +160,7 @@ void GaugeModule::read_element(ELEMENT_HEADER* element, int parent,
                      std::to_string(MAX_ELEMENTS) + " elements");
   record(element, what);
   seen[element] = number;
-  size_t size = record_size(element->kind);
+  size_t size = element_record_size(element->kind);
   if (size == 0)
     throw BenchError(file_ + ": " + what + ": unknown kind " +
                      std::to_string(element->kind));

@@ -148,6 +148,21 @@ static_assert(offsetof(ELEMENT_NEEDLE, nonlinearity) == 112);
 static_assert(offsetof(ELEMENT_NEEDLE, nonlinearity_count) == 116);
 static_assert(offsetof(ELEMENT_NEEDLE, rule) == 224);
 
+// The size of an element's record by its kind; 0 for a kind the host does
+// not know.
+constexpr size_t element_record_size(uint32_t kind) {
+  switch (kind) {
+    case ELEMENT_KIND_STATIC_IMAGE:
+      return sizeof(ELEMENT_STATIC_IMAGE);
+    case ELEMENT_KIND_ICON:
+      return sizeof(ELEMENT_ICON);
+    case ELEMENT_KIND_NEEDLE:
+      return sizeof(ELEMENT_NEEDLE);
+    default:
+      return 0;
+  }
+}
+
 // Mouse list entry kinds.
 enum MouseKind : int32_t {
   MOUSE_END_OF_LIST = 0,

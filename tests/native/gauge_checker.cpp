@@ -28,18 +28,6 @@ ValueRule rule_of(ELEMENT_HEADER* element) {
              : reinterpret_cast<ELEMENT_ICON*>(element)->rule;
 }
 
-size_t record_size(ElementKind kind) {
-  switch (kind) {
-    case ELEMENT_KIND_STATIC_IMAGE:
-      return sizeof(ELEMENT_STATIC_IMAGE);
-    case ELEMENT_KIND_ICON:
-      return sizeof(ELEMENT_ICON);
-    case ELEMENT_KIND_NEEDLE:
-      return sizeof(ELEMENT_NEEDLE);
-  }
-  return 0;
-}
-
 void check_linkage_and_header(const GaugeTable& table) {
   MODULE_LINKAGE& linkage = linkage_of(table.name);
   CHECK(linkage.module_id == 0x13);
@@ -82,7 +70,7 @@ void check_element_record(ELEMENT_HEADER* element, const ElementRow& row,
   REQUIRE(element->failures != nullptr);
   CHECK(all_zero(static_cast<FAILURE_LIST*>(element->failures)->empty));
   // Each element is stored directly followed by the list that points to it.
-  CHECK(reinterpret_cast<char*>(element) + record_size(row.kind) ==
+  CHECK(reinterpret_cast<char*>(element) + element_record_size(row.kind) ==
         reinterpret_cast<char*>(pointing_list));
 
   if (row.kind == ELEMENT_KIND_STATIC_IMAGE) {
