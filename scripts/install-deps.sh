@@ -19,5 +19,5 @@ done
 echo "Installing: ${missing[*]}"
 dpkg --add-architecture i386
 apt-get update -qq
-DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
   "${missing[@]}" >/dev/null
