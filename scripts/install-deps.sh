@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ g++-multilib g++-mingw-w64-i686 binutils-mingw-w64-i686
-  wine wine32:i386 doctest-dev libstb-dev fonts-dejavu-core python3-pefile
+  wine wine32:i386 doctest-dev libstb-dev fonts-dejavu-core
+  fonts-dejavu-extra python3-pefile
   clang-format git
 )
 
