@@ -49,8 +49,9 @@ const Font& font(Face face) {
   if (!in.good() && !in.eof())
     throw std::runtime_error("cannot read font " + path);
   if (f.data.empty() || !stbtt_InitFont(&f.info, f.data.data(), 0))
-    throw std::runtime_error("cannot load font " + path +
-                             " (install fonts-dejavu-core)");
+    throw std::runtime_error(
+        "cannot load font " + path +
+        " (install fonts-dejavu-core and fonts-dejavu-extra)");
   int x0, y0, x1, y1;
   stbtt_GetCodepointBox(&f.info, 'H', &x0, &y0, &x1, &y1);
   f.cap_units = y1;
