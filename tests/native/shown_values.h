@@ -41,10 +41,11 @@ inline Shown shown_after(
        e = e->children ? e->children[0] : nullptr) {
     auto* icon = reinterpret_cast<ELEMENT_ICON*>(e);
     const uint32_t flags_before = e->image_flags;
+    const double own_before = icon->var.value;
     shown.values.push_back(icon->rule(e));
     shown.flags.push_back(e->image_flags);
     e->image_flags = flags_before;
-    icon->var.value = 0.0;
+    icon->var.value = own_before;
   }
   return shown;
 }
