@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "bench/error.h"
+#include "bench/help.h"
 #include "bench/render.h"
 
 namespace bench {
@@ -138,7 +139,7 @@ std::string describe_events(const std::vector<KeyEvent>& events) {
 
 int info_command(const Args& args) {
   ArgReader reader{args, "info"};
-  std::string path = reader.positional(1, "bench info MODULE")[0];
+  std::string path = reader.positional(1, usage_of("info"))[0];
   GaugeModule module(path);
   Variables variables;
   Trace quiet;
@@ -180,8 +181,7 @@ int info_command(const Args& args) {
 
 int render_command(const Args& args) {
   ArgReader reader{args, "render"};
-  const char* usage =
-      "bench render MODULE [--set ID=VALUE]... [--night] [--areas] -o OUT.png";
+  std::string usage = usage_of("render");
   RenderOptions options{.night = reader.flag("--night"),
                         .areas = reader.flag("--areas")};
   std::vector<std::string> sets = reader.values("--set");
@@ -207,7 +207,7 @@ int render_command(const Args& args) {
 
 int click_command(const Args& args) {
   ArgReader reader{args, "click"};
-  const char* usage = "bench click MODULE X Y [--hold N] [--set ID=VALUE]...";
+  std::string usage = usage_of("click");
   int hold = parse_number(reader.value("--hold", "1"), "--hold");
   if (hold < 1) throw BenchError("--hold: hold for at least 1");
   std::vector<std::string> sets = reader.values("--set");

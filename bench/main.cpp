@@ -7,19 +7,20 @@
 
 #include "bench/commands.h"
 #include "bench/error.h"
+#include "bench/help.h"
 #include "bench/os.h"
+
+// cmd passes wildcards on as written; the C runtime expands them, as a
+// Unix shell would (`bench validate ..\Panel\*.gau`).
+extern "C" {
+int _dowildcard = -1;
+}
 
 namespace {
 
-constexpr const char* USAGE =
-    "usage: bench [--sound DIR | --no-sound] COMMAND ...\n"
-    "  info MODULE\n"
-    "  validate MODULE...\n"
-    "  render MODULE [--set ID=VALUE]... [--night] [--areas] -o OUT.png\n"
-    "  click MODULE X Y [--hold N] [--set ID=VALUE]...\n"
-    "  run SCRIPT\n"
-    "  panel PANEL.CFG -o OUT.png [--modules DIR] [--set ID=VALUE]... "
-    "[--night] [--strict]\n";
+bool wants_help(const bench::Args& args) {
+  return !args.empty() && (args[0] == "--help" || args[0] == "-h");
+}
 
 int dispatch(bench::Args args) {
   // Where modules find the sound library: by default the stand-in's folder,
@@ -37,18 +38,36 @@ int dispatch(bench::Args args) {
       sound = args[1];
       forwarded.insert(forwarded.end(), {args[0], args[1]});
       args.erase(args.begin(), args.begin() + 2);
-    } else if (args[0] == "--help") {
-      std::fputs(USAGE, stdout);
+    } else if (args[0] == "--help" || args[0] == "-h") {
+      std::fputs(bench::overview().c_str(), stdout);
+      return 0;
+    } else if (args[0] == "--version") {
+      std::printf("bench %s\n", BENCH_VERSION);
       return 0;
     } else {
-      throw bench::BenchError("unknown option " + args[0] + "\n" + USAGE);
+      throw bench::BenchError("unknown option " + args[0] + "\n" +
+                              bench::overview());
     }
   }
   os::set_sound_directory(sound);
-  if (args.empty())
-    throw bench::BenchError(std::string("no command\n") + USAGE);
+  if (args.empty()) throw bench::BenchError("no command\n" + bench::overview());
   std::string command = args[0];
   args.erase(args.begin());
+  if (wants_help(args) && !bench::help_of(command).empty()) {
+    std::fputs(bench::help_of(command).c_str(), stdout);
+    return 0;
+  }
+  if (command == "help") {
+    if (args.empty()) {
+      std::fputs(bench::overview().c_str(), stdout);
+      return 0;
+    }
+    std::string help = bench::help_of(args[0]);
+    if (help.empty())
+      throw bench::BenchError("help: unknown command '" + args[0] + "'");
+    std::fputs(help.c_str(), stdout);
+    return 0;
+  }
   if (command == "info") return bench::info_command(args);
   if (command == "validate") return bench::validate_command(args, forwarded);
   if (command == "validate-one" && args.size() == 1)
@@ -57,7 +76,8 @@ int dispatch(bench::Args args) {
   if (command == "click") return bench::click_command(args);
   if (command == "run") return bench::run_command(args);
   if (command == "panel") return bench::panel_command(args);
-  throw bench::BenchError("unknown command '" + command + "'\n" + USAGE);
+  throw bench::BenchError("unknown command '" + command + "'\n" +
+                          bench::overview());
 }
 
 }  // namespace

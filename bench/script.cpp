@@ -7,6 +7,7 @@
 
 #include "bench/commands.h"
 #include "bench/error.h"
+#include "bench/help.h"
 #include "bench/render.h"
 
 namespace bench {
@@ -119,7 +120,7 @@ class ScriptRun {
 
 int run_command(const Args& args) {
   ArgReader reader{args, "run"};
-  std::string path = reader.positional(1, "bench run SCRIPT")[0];
+  std::string path = reader.positional(1, usage_of("run"))[0];
   std::ifstream in(path);
   if (!in) throw BenchError(path + ": cannot open the script");
   ScriptRun run(path);

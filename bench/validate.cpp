@@ -5,6 +5,7 @@
 
 #include "bench/commands.h"
 #include "bench/error.h"
+#include "bench/help.h"
 #include "bench/os.h"
 
 namespace bench {
@@ -156,9 +157,8 @@ int validate_one(const std::string& path) {
 
 int validate_command(const Args& args, const Args& forwarded) {
   if (args.empty())
-    throw BenchError(
-        "validate: name at least one module\nusage: bench "
-        "validate MODULE...");
+    throw BenchError("validate: name at least one module\nusage: " +
+                     usage_of("validate"));
   int clean = 0;
   for (const std::string& path : args) {
     Args child = forwarded;
