@@ -7,6 +7,7 @@
 
 #include "bench/commands.h"
 #include "bench/error.h"
+#include "bench/help.h"
 #include "bench/os.h"
 
 namespace bench {
@@ -48,11 +49,17 @@ bool is_gauge_key(const std::string& key) {
                      [](char c) { return std::isdigit(c); });
 }
 
+bool is_window_section(const std::string& section) {
+  return section.size() > 6 && section.rfind("window", 0) == 0 &&
+         std::all_of(section.begin() + 6, section.end(),
+                     [](char c) { return std::isdigit(c); });
+}
+
 constexpr int MAX_PANEL_SIDE = 8192;
 
 }  // namespace
 
-PanelLayout read_panel(const std::string& path, const std::string& window) {
+PanelLayout read_panel(const std::string& path, std::string window) {
   std::ifstream in(path);
   if (!in) throw BenchError(path + ": cannot open the panel file");
   PanelLayout layout{.file = path};
@@ -64,7 +71,11 @@ PanelLayout read_panel(const std::string& path, const std::string& window) {
     if (text.empty() || text[0] == ';' || text.rfind("//", 0) == 0) continue;
     if (text[0] == '[') {
       if (text.back() != ']') throw BenchError(where + ": unclosed section");
-      inside = lower(text.substr(1, text.size() - 2)) == lower(window);
+      std::string section = text.substr(1, text.size() - 2);
+      // Without a name, the file's first window.
+      if (window.empty() && !found && is_window_section(lower(section)))
+        window = section;
+      inside = !window.empty() && lower(section) == lower(window);
       found = found || inside;
       continue;
     }
@@ -109,7 +120,9 @@ PanelLayout read_panel(const std::string& path, const std::string& window) {
     }
     // Other keys (position, visible, ident, ...) do not change the picture.
   }
-  if (!found) throw BenchError(path + ": no [" + window + "] section");
+  if (!found)
+    throw BenchError(path + (window.empty() ? ": no [WindowNN] section"
+                                            : ": no [" + window + "] section"));
   if (layout.width == 0)
     throw BenchError(path + ": [" + window + "] has no size_mm line");
   return layout;
@@ -174,14 +187,12 @@ Image Panel::frame(const RenderOptions& options) {
 
 int panel_command(const Args& args) {
   ArgReader reader{args, "panel"};
-  const char* usage =
-      "bench panel PANEL.CFG -o OUT.png [--modules DIR] [--window Window00] "
-      "[--set ID=VALUE]... [--night] [--strict]";
+  std::string usage = usage_of("panel");
   RenderOptions options{.night = reader.flag("--night")};
   bool strict = reader.flag("--strict");
   std::string out = reader.value("-o");
   std::string modules = reader.value("--modules");
-  std::string window = reader.value("--window", "Window00");
+  std::string window = reader.value("--window");
   std::vector<std::string> sets = reader.values("--set");
   std::string path = reader.positional(1, usage)[0];
   if (out.empty()) throw BenchError("panel: -o OUT.png is required");

@@ -33,8 +33,9 @@ struct PanelLayout {
   std::vector<PanelPlace> places = {};
 };
 
-// Reads the window `window` (such as "Window00"); throws naming the line.
-PanelLayout read_panel(const std::string& path, const std::string& window);
+// Reads the window `window` (such as "Window01"), or the file's first
+// window when `window` is empty; throws naming the line.
+PanelLayout read_panel(const std::string& path, std::string window = "");
 
 class Panel {
  public:

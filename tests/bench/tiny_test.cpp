@@ -1,6 +1,7 @@
 // The bench on the tiny test gauge, whose every pixel is known: the drawing
 // rules exactly, and each broken variant or bad file caught with its message.
 #include <cmath>
+#include <cstdio>
 
 #include "bench_run.h"
 #include "doctest/doctest.h"
@@ -296,8 +297,12 @@ TEST_CASE("bad input: command lines, scripts and panel files") {
        " line 2: size_mm=WIDTH,HEIGHT"},
       {{"panel", cfg, "-o", out},
        cfg,
-       "[Window01]\nsize_mm=1,1\n",
-       ": no [Window00] section"},
+       "[Window Titles]\nWindow00=Tiny\n",
+       ": no [WindowNN] section"},
+      {{"panel", cfg, "--window", "Window05", "-o", out},
+       cfg,
+       window,
+       ": no [Window05] section"},
       {{"panel", cfg, "-o", out},
        cfg,
        "[Window00]\nvisible=1\n",
@@ -319,6 +324,7 @@ TEST_CASE("bad input: command lines, scripts and panel files") {
        window + "gauge00=absent!absent, 0, 0\n",
        "absent.gau not found"},
   };
+  std::remove(out.c_str());  // a picture left by an earlier run
   for (const Row& row : rows) {
     CAPTURE(row.message);
     if (!row.file.empty()) write_text(row.file, row.text);

@@ -120,4 +120,9 @@ TEST_CASE("unit: panel files") {
   CHECK(layout.places[1].width == 50);
   CHECK(layout.places[1].height == 60);
   CHECK(read_panel(path, "window01").places.size() == 1);
+  // Without a window named, the file's first: titles are not a window.
+  bench_test::write_text(path,
+                         "[Window Titles]\nWindow00=Main\n[Window03]\n"
+                         "size_mm=5,6\n[Window00]\nsize_mm=1,1\n");
+  CHECK(read_panel(path).width == 5);
 }
