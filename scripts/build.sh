@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds every gauge module, then shows them working: the panel bench loads
-# the real modules and draws the whole panel, by day and by night.
+# the real modules and draws the whole panel, by day and by night; ends by
+# packing the release zip and naming it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,6 +22,15 @@ bench validate "$build"/modules/*.gau
 scripts/pictures.sh "$pictures"
 
 echo
+echo "Packing the release:"
+cmake --build --preset windows --target package >"$build/package.log" ||
+  { cat "$build/package.log"; exit 1; }
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+zip="$build/turboprop-gauges-$version-win32.zip"
+[ -f "$zip" ] || { echo "no release zip at $zip" >&2; exit 1; }
+
+echo
+echo "Release zip:     $zip"
 echo "Gauge modules:   $build/modules/"
 echo "Panel by day:    $pictures/panel_day.png"
 echo "Panel by night:  $pictures/panel_night.png"
