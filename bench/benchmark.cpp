@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     double start = os::seconds();
     for (int i = 0; i < frames; ++i) {
       variables.values[907] = i % 46;  // the flap needle sweeps
-      bench::Image frame = panel.frame({});
+      const bench::Image& frame = panel.frame({});
       checksum += frame.pixels[size_t(i) % frame.pixels.size()].r;
     }
     double per_frame = (os::seconds() - start) / frames;
