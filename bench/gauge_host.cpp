@@ -76,30 +76,34 @@ struct Services {
   }
 
   // Marks the module code about to run, for services and crash reports.
-  // Routines that may bind or release the sound library (`watch`) are
-  // watched for its loading and unloading.
+  // Routines that may bind or release the sound library (`watch`) have the
+  // loader asked afterwards whether it is loaded; asking costs a search
+  // when it is absent, so the answer is kept until the next such routine.
   struct Calling {
+    static inline int sound_loaded = -1;  // as last seen; -1: not asked yet
+
     Calling(GaugeHost* host, const char* what, int number, bool watch = false)
         : watch(watch) {
       current = host;
       sound_trace = &host->trace_;
       os::set_activity(host->module_.file().c_str(), what, number);
-      if (watch) loaded = os::watch_sound(&on_sound_call).loaded;
+      if (watch && sound_loaded < 0)
+        sound_loaded = os::watch_sound(&on_sound_call).loaded;
     }
     ~Calling() {
       if (watch) {
         bool now = os::watch_sound(&on_sound_call).loaded;
-        if (now != loaded) {
+        if (now != bool(sound_loaded)) {
           ++(now ? sounds.loaded : sounds.unloaded);
           current->trace_.say(1, format("sound: %s %s", SOUND_LIBRARY,
                                         now ? "loaded" : "unloaded"));
         }
+        sound_loaded = now;
       }
       current = nullptr;
       sound_trace = nullptr;
     }
     bool watch;
-    bool loaded = false;
   };
 };
 
@@ -140,7 +144,13 @@ void GaugeHost::start() {
 void GaugeHost::service(int32_t code) {
   trace_.say(0, format("service %d %s", code, service_name(code)));
   if (module_.gauge().service == nullptr) return;
-  Services::Calling calling(this, "service routine with code", code, true);
+  // A module binds the library at pre-initialise, again at pre-update while
+  // it is absent, and releases it at pre-kill.
+  bool watch = code == PANEL_SERVICE_PRE_INITIALIZE ||
+               code == PANEL_SERVICE_PRE_KILL ||
+               (code == PANEL_SERVICE_PRE_UPDATE &&
+                Services::Calling::sound_loaded != 1);
+  Services::Calling calling(this, "service routine with code", code, watch);
   module_.gauge().service(&module_.gauge(), code, 0);
 }
 
