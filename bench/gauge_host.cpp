@@ -76,34 +76,33 @@ struct Services {
   }
 
   // Marks the module code about to run, for services and crash reports.
-  // Routines that may bind or release the sound library (`watch`) have the
-  // loader asked afterwards whether it is loaded; asking costs a search
-  // when it is absent, so the answer is kept until the next such routine.
+  // Routines that may bind or release the sound library (`watch`) are
+  // watched for its loading and unloading, as the loader reports them; a
+  // library loaded is told whom to report its calls to.
   struct Calling {
-    static inline int sound_loaded = -1;  // as last seen; -1: not asked yet
-
     Calling(GaugeHost* host, const char* what, int number, bool watch = false)
         : watch(watch) {
       current = host;
       sound_trace = &host->trace_;
       os::set_activity(host->module_.file().c_str(), what, number);
-      if (watch && sound_loaded < 0)
-        sound_loaded = os::watch_sound(&on_sound_call).loaded;
+      if (watch && (loaded = os::sound_loaded()))
+        os::watch_sound(&on_sound_call);
     }
     ~Calling() {
       if (watch) {
-        bool now = os::watch_sound(&on_sound_call).loaded;
-        if (now != bool(sound_loaded)) {
+        bool now = os::sound_loaded();
+        if (now) os::watch_sound(&on_sound_call);
+        if (now != loaded) {
           ++(now ? sounds.loaded : sounds.unloaded);
           current->trace_.say(1, format("sound: %s %s", SOUND_LIBRARY,
                                         now ? "loaded" : "unloaded"));
         }
-        sound_loaded = now;
       }
       current = nullptr;
       sound_trace = nullptr;
     }
     bool watch;
+    bool loaded = false;
   };
 };
 
@@ -144,13 +143,7 @@ void GaugeHost::start() {
 void GaugeHost::service(int32_t code) {
   trace_.say(0, format("service %d %s", code, service_name(code)));
   if (module_.gauge().service == nullptr) return;
-  // A module binds the library at pre-initialise, again at pre-update while
-  // it is absent, and releases it at pre-kill.
-  bool watch = code == PANEL_SERVICE_PRE_INITIALIZE ||
-               code == PANEL_SERVICE_PRE_KILL ||
-               (code == PANEL_SERVICE_PRE_UPDATE &&
-                Services::Calling::sound_loaded != 1);
-  Services::Calling calling(this, "service routine with code", code, watch);
+  Services::Calling calling(this, "service routine with code", code, true);
   module_.gauge().service(&module_.gauge(), code, 0);
 }
 
