@@ -3,8 +3,9 @@
 //   same number of output bytes, with the sound library present and absent;
 // - `validate` of every module on the panel, with and without the library;
 // - the `render` and `panel` commands, beside a bare start of the bench.
-// Commands run as a user runs them, each as a process of its own; the
-// median of a few runs is shown.
+// Frames and copies show the fastest of twenty batches. Commands run as a user
+// runs them, each as a process of its own; the median of a few runs is
+// shown.
 //
 //   bench_panel_benchmark PANEL.CFG MODULES_DIR [FRAMES]
 #include <algorithm>
@@ -21,50 +22,67 @@ namespace {
 
 using bench::Args;
 
-constexpr int COMMAND_RUNS = 3;
+constexpr int COMMAND_RUNS = 5;
 
-// Seconds per frame over `frames` frames of the whole panel.
-double frame_time(const bench::PanelLayout& layout, const std::string& modules,
-                  int frames, size_t* checksum) {
+struct FrameTimes {
+  double frame, copy;  // seconds
+};
+
+// Seconds per frame of the whole panel and per memcpy of its output bytes:
+// the fastest of many batches, frames and copies taking turns, as other
+// work on the machine only ever slows a batch down and slows both alike.
+FrameTimes frame_times(const bench::PanelLayout& layout,
+                       const std::string& modules, int frames,
+                       size_t* checksum) {
   bench::Variables variables;
   variables.values = {{364, 1}, {332, 20000}, {907, 25}};
   bench::Panel panel(layout, modules, variables, false);
-  panel.frame({});  // the first frame paints the panel's own background
-  double start = os::seconds();
-  for (int i = 0; i < frames; ++i) {
-    variables.values[907] = i % 46;  // the flap needle sweeps
-    const bench::Image& frame = panel.frame({});
-    *checksum += frame.pixels[size_t(i) % frame.pixels.size()].r;
-  }
-  return (os::seconds() - start) / frames;
-}
-
-double memcpy_time(size_t bytes, size_t* checksum) {
+  size_t bytes = size_t(layout.width) * layout.height * sizeof(bench::Rgba);
   std::vector<unsigned char> from(bytes, 1), to(bytes);
-  int copies = 2000;
-  double start = os::seconds();
-  for (int i = 0; i < copies; ++i) {
-    from[size_t(i) % bytes] = static_cast<unsigned char>(i);
-    std::memcpy(to.data(), from.data(), bytes);
-    *checksum += to[size_t(i * 7) % bytes];
+  panel.frame({});  // the first frame paints the panel's own background
+  constexpr int BATCHES = 20, COPIES = 10;
+  int per_batch = std::max(1, frames / BATCHES);
+  FrameTimes best = {1e9, 1e9};
+  for (int batch = 0, done = 0; batch < BATCHES; ++batch) {
+    double start = os::seconds();
+    for (int i = 0; i < per_batch; ++i, ++done) {
+      variables.values[907] = done % 46;  // the flap needle sweeps
+      const bench::Image& frame = panel.frame({});
+      *checksum += frame.pixels[size_t(done) % frame.pixels.size()].r;
+    }
+    double middle = os::seconds();
+    for (int i = 0; i < COPIES; ++i) {
+      from[size_t(done + i) % bytes] = static_cast<unsigned char>(i);
+      std::memcpy(to.data(), from.data(), bytes);
+      *checksum += to[size_t(i * 7) % bytes];
+    }
+    double end = os::seconds();
+    best.frame = std::min(best.frame, (middle - start) / per_batch);
+    best.copy = std::min(best.copy, (end - middle) / COPIES);
   }
-  return (os::seconds() - start) / copies;
+  return best;
 }
 
-// The median time of the bench run with `args`, its output discarded.
-double command_time(const Args& args) {
+// The median time of the bench run with each of `commands`, output
+// discarded; the commands take turns, so a busy spell slows them alike.
+std::vector<double> command_times(const std::vector<Args>& commands) {
   std::string bench = os::program_directory() + "\\bench.exe";
-  std::vector<double> times;
-  for (int run = 0; run < COMMAND_RUNS; ++run) {
-    double start = os::seconds();
-    int status = os::run_program(bench, args, true);
-    times.push_back(os::seconds() - start);
-    if (status != 0)
-      throw bench::BenchError(bench + ": " + args.front() + " ended with " +
-                              std::to_string(status));
+  std::vector<std::vector<double>> times(commands.size());
+  for (int run = 0; run < COMMAND_RUNS; ++run)
+    for (size_t c = 0; c < commands.size(); ++c) {
+      double start = os::seconds();
+      int status = os::run_program(bench, commands[c], true);
+      times[c].push_back(os::seconds() - start);
+      if (status != 0)
+        throw bench::BenchError(bench + " " + commands[c].front() +
+                                " ended with " + std::to_string(status));
+    }
+  std::vector<double> medians;
+  for (std::vector<double>& each : times) {
+    std::sort(each.begin(), each.end());
+    medians.push_back(each[each.size() / 2]);
   }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
+  return medians;
 }
 
 }  // namespace
@@ -89,12 +107,11 @@ int main(int argc, char** argv) {
     std::string sound =
         os::find_sound_directory({here + "\\sound", here + "\\..\\sound"});
     os::set_sound_directory(sound);
-    double with_sound = frame_time(layout, modules, frames, &checksum);
+    FrameTimes with_sound = frame_times(layout, modules, frames, &checksum);
     os::set_sound_directory("");
-    double without_sound =
-        frame_time(layout, modules, std::max(1, frames / 4), &checksum);
+    FrameTimes without_sound =
+        frame_times(layout, modules, std::max(1, frames / 4), &checksum);
     size_t bytes = size_t(layout.width) * layout.height * sizeof(bench::Rgba);
-    double copy = memcpy_time(bytes, &checksum);
 
     Args module_files;
     for (const bench::PanelPlace& place : layout.places)
@@ -104,14 +121,15 @@ int main(int argc, char** argv) {
     validate_absent.insert(validate_absent.end(), module_files.begin(),
                            module_files.end());
     std::string picture = os::program_directory() + "\\benchmark.png";
-    double start_only = command_time({"--help"});
-    double validate_present = command_time(validate);
-    double validate_missing = command_time(validate_absent);
-    double render = command_time(
-        {"render", module_files.front(), "--set", "364=1", "-o", picture});
-    double panel =
-        command_time({"panel", panel_file, "--modules", modules, "--set",
-                      "364=1", "--set", "332=20000", "-o", picture});
+    std::vector<double> times = command_times(
+        {{"--help"},
+         validate,
+         validate_absent,
+         {"render", module_files.front(), "--set", "364=1", "-o", picture},
+         {"panel", panel_file, "--modules", modules, "--set", "364=1", "--set",
+          "332=20000", "-o", picture}});
+    double start_only = times[0], validate_present = times[1],
+           validate_missing = times[2], render = times[3], panel = times[4];
     std::remove(picture.c_str());
 
     std::printf("panel %dx%d, %d frames; commands: median of %d runs\n",
@@ -123,9 +141,12 @@ int main(int argc, char** argv) {
       std::printf("%-44s %7.1f %s %7.1fx\n", what, seconds * scale, unit_name,
                   seconds / base);
     };
-    row("memcpy of the panel's output bytes", copy, copy, "us");
-    row("frame, sound library present (x memcpy)", with_sound, copy, "us");
-    row("frame, sound library absent (x memcpy)", without_sound, copy, "us");
+    row("memcpy of the panel's output bytes", with_sound.copy, with_sound.copy,
+        "us");
+    row("frame, sound library present (x memcpy)", with_sound.frame,
+        with_sound.copy, "us");
+    row("frame, sound library absent (x memcpy)", without_sound.frame,
+        without_sound.copy, "us");
     std::printf("  (%zu output bytes, checksum %zu)\n", bytes, checksum);
     row("bench start alone", start_only, start_only, "ms");
     row("validate, library present (x start)", validate_present, start_only,

@@ -2,10 +2,14 @@
 // panels, plus the PNG writer.
 #include "bench/image.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "bench/error.h"
 #include "bench/os.h"
@@ -38,6 +42,21 @@ Box whole(const Image& image) { return {0, 0, image.width, image.height}; }
 
 // The PNG row filter `PngEffort::fast` uses for every row.
 constexpr int FAST_FILTER = 1;
+
+// Dividing a sum of up to 16 samples of 0..255 by their count, as a
+// multiply and a shift: the same quotient without a division per channel.
+constexpr int SHARE_SHIFT = 18;
+constexpr uint32_t one_in(int count) {
+  return (uint32_t(1) << SHARE_SHIFT) / uint32_t(count) + 1;
+}
+constexpr bool shares_exact() {
+  for (uint32_t count = 1; count <= 16; ++count)
+    for (uint32_t sum = 0; sum <= 255 * count; ++sum)
+      if ((sum * one_in(int(count)) >> SHARE_SHIFT) != sum / count)
+        return false;
+  return true;
+}
+static_assert(shares_exact());
 
 // Floor of a double well inside int's range, without a library call.
 int floor_int(double value) {
@@ -172,6 +191,66 @@ void draw_turned(Image& target, const Image& source, double pivot_x,
   }
 }
 
+namespace {
+
+constexpr int BITS_SET[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+
+// One target row of draw_scaled, for NX x NY samples per pixel: `from`
+// holds the NY sampled source rows, `columns` NX sample columns per pixel.
+// Four samples at a time in SSE2 lanes: undrawn ones masked to zero and
+// counted, the colours summed in 16-bit lanes.
+template <int NX, int NY>
+void scale_row(Rgba* row, int count, const Rgba* const* from,
+               const int* columns) {
+  constexpr int ALL = NX * NY, CHUNKS = (ALL + 3) / 4,
+                PADDING = CHUNKS * 4 - ALL;
+  constexpr uint32_t SHARE = one_in(ALL);
+  static_assert(sizeof(Rgba) == 4);
+  const __m128i alpha = _mm_set1_epi32(int(0xFF000000u)),
+                zero = _mm_setzero_si128();
+  for (int tx = 0; tx < count; ++tx, columns += NX) {
+    // Sample k of the pixel, or nothing past the last.
+    auto sample = [&](int k) {
+      int value = 0;
+      if (k < ALL) std::memcpy(&value, &from[k / NX][columns[k % NX]], 4);
+      return value;
+    };
+    __m128i sum = zero;
+    int undrawn = -PADDING;
+    for (int chunk = 0; chunk < CHUNKS; ++chunk) {
+      int k = 4 * chunk;
+      __m128i four = _mm_setr_epi32(sample(k), sample(k + 1), sample(k + 2),
+                                    sample(k + 3));
+      __m128i blank = _mm_cmpeq_epi32(_mm_and_si128(four, alpha), zero);
+      undrawn += BITS_SET[_mm_movemask_ps(_mm_castsi128_ps(blank))];
+      four = _mm_andnot_si128(blank, four);
+      sum = _mm_add_epi16(sum, _mm_add_epi16(_mm_unpacklo_epi8(four, zero),
+                                             _mm_unpackhi_epi8(four, zero)));
+    }
+    int covered = ALL - undrawn;
+    if (covered == 0) continue;
+    sum = _mm_add_epi16(sum, _mm_srli_si128(sum, 8));
+    int r = _mm_extract_epi16(sum, 0), g = _mm_extract_epi16(sum, 1),
+        b = _mm_extract_epi16(sum, 2);
+    Rgba d = row[tx];
+    int rest = ALL - covered;
+    row[tx] = {uint8_t((r + d.r * rest) * SHARE >> SHARE_SHIFT),
+               uint8_t((g + d.g * rest) * SHARE >> SHARE_SHIFT),
+               uint8_t((b + d.b * rest) * SHARE >> SHARE_SHIFT), 255};
+  }
+}
+
+using ScaleRow = void (*)(Rgba*, int, const Rgba* const*, const int*);
+template <int... N>
+constexpr std::array<ScaleRow, 16> scale_rows(
+    std::integer_sequence<int, N...>) {
+  return {&scale_row<N / 4 + 1, N % 4 + 1>...};
+}
+constexpr std::array<ScaleRow, 16> SCALE_ROWS =
+    scale_rows(std::make_integer_sequence<int, 16>());
+
+}  // namespace
+
 void draw_scaled(Image& target, const Image& source, int x, int y, int w,
                  int h) {
   if (w <= 0 || h <= 0) return;
@@ -187,30 +266,14 @@ void draw_scaled(Image& target, const Image& source, int x, int y, int w,
     for (int i = 0; i < nx; ++i)
       columns[size_t(tx - (box.left - x)) * nx + i] =
           std::min(source.width - 1, int((tx + (i + 0.5) / nx) * fx));
-  std::vector<int> rows(static_cast<size_t>(ny));
-  int all = nx * ny;
+  ScaleRow scale = SCALE_ROWS[size_t((nx - 1) * 4 + ny - 1)];
   for (int ty = box.top - y; ty < box.bottom - y; ++ty) {
+    const Rgba* from[4];
     for (int j = 0; j < ny; ++j)
-      rows[size_t(j)] =
-          std::min(source.height - 1, int((ty + (j + 0.5) / ny) * fy));
-    Rgba* row = &target.at(0, y + ty);
-    for (int tx = box.left - x; tx < box.right - x; ++tx) {
-      const int* samples = &columns[size_t(tx - (box.left - x)) * nx];
-      int r = 0, g = 0, b = 0, covered = 0;
-      for (int j = 0; j < ny; ++j) {
-        const Rgba* from = &source.at(0, rows[size_t(j)]);
-        for (int i = 0; i < nx; ++i) {
-          Rgba p = from[samples[i]];
-          if (p.a == 0) continue;
-          r += p.r, g += p.g, b += p.b, ++covered;
-        }
-      }
-      if (covered == 0) continue;
-      Rgba& d = row[x + tx];
-      int rest = all - covered;
-      d = {uint8_t((r + d.r * rest) / all), uint8_t((g + d.g * rest) / all),
-           uint8_t((b + d.b * rest) / all), 255};
-    }
+      from[j] = &source.at(
+          0, std::min(source.height - 1, int((ty + (j + 0.5) / ny) * fy)));
+    scale(&target.at(box.left, y + ty), box.right - box.left, from,
+          columns.data());
   }
 }
 
@@ -219,6 +282,30 @@ void restore(Image& target, const Image& source, Box box) {
   for (int y = box.top; y < box.bottom; ++y)
     std::memcpy(&target.at(box.left, y), &source.at(box.left, y),
                 size_t(std::max(0, box.right - box.left)) * sizeof(Rgba));
+}
+
+void restore_around(Image& target, const Image& source, Box box,
+                    const Image& cover, int x, int y) {
+  box = meet(box, whole(target));
+  auto copy = [&](int row, int from, int to) {
+    from = std::max(from, box.left), to = std::min(to, box.right);
+    if (from < to)
+      std::memcpy(&target.at(from, row), &source.at(from, row),
+                  size_t(to - from) * sizeof(Rgba));
+  };
+  for (int row = box.top; row < box.bottom; ++row) {
+    int cy = row - y;
+    if (cy < 0 || cy >= cover.height || cover.span_rows.empty()) {
+      copy(row, box.left, box.right);
+      continue;
+    }
+    int gap = box.left;
+    for (Span span : cover.row_spans(cy)) {
+      copy(row, gap, x + span.x);
+      gap = std::max(gap, x + span.x + span.length);
+    }
+    copy(row, gap, box.right);
+  }
 }
 
 void fill(Image& target, int x, int y, int w, int h, Rgba colour, Box clip) {

@@ -75,8 +75,12 @@ void draw_turned(Image& target, const Image& source, double pivot_x,
 void draw_scaled(Image& target, const Image& source, int x, int y, int w,
                  int h);
 
-// Copies the box from `source`, a picture of the target's size.
+// Copies the box from `source`, a picture of the target's size; with
+// `cover`, only where its drawn pixels placed at (x, y) leave gaps, as they
+// will be drawn over anyway.
 void restore(Image& target, const Image& source, Box box);
+void restore_around(Image& target, const Image& source, Box box,
+                    const Image& cover, int x, int y);
 
 void outline(Image& target, int x, int y, int w, int h, Rgba colour,
              Box clip = ANYWHERE);

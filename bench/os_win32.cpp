@@ -169,24 +169,6 @@ void report_crashes() {
   SetUnhandledExceptionFilter(on_crash);
 }
 
-SoundState watch_sound(SoundObserver observer) {
-  HMODULE library = GetModuleHandleA("GaugeSound");
-  if (library == nullptr) return {};
-  auto observe = reinterpret_cast<GaugeSoundObserveFn>(
-      reinterpret_cast<void*>(GetProcAddress(library, "GaugeSoundObserve")));
-  auto counts = reinterpret_cast<GaugeSoundCallsFn>(
-      reinterpret_cast<void*>(GetProcAddress(library, "GaugeSoundCallCounts")));
-  if (observe != nullptr) observe(observer);
-  SoundState state{.loaded = true};
-  if (counts != nullptr) {
-    const GaugeSoundCalls& calls = *counts();
-    state.play = calls.play_sound;
-    state.stop = calls.stop_sound;
-    state.terminate = calls.terminate_sounds;
-  }
-  return state;
-}
-
 namespace {
 
 constexpr wchar_t SOUND_FILE[] = L"GaugeSound.dll";
@@ -212,15 +194,18 @@ using RegisterLoaderCallback = LONG(NTAPI*)(ULONG flags,
 
 enum class Sound { unknown, reported_absent, reported_loaded, unreported };
 Sound sound_state = Sound::unknown;
+uint32_t sound_loads = 0;  // loads reported, so a new load is bound anew
 
 void CALLBACK on_library_report(ULONG reason, const LoaderReport* report,
                                 void*) {
   const LoaderText& name = *report->base_name;
   size_t length = std::size(SOUND_FILE) - 1;
   if (name.length == length * sizeof(wchar_t) &&
-      _wcsnicmp(name.text, SOUND_FILE, length) == 0)
+      _wcsnicmp(name.text, SOUND_FILE, length) == 0) {
     sound_state = reason == LIBRARY_LOADED ? Sound::reported_loaded
                                            : Sound::reported_absent;
+    sound_loads += reason == LIBRARY_LOADED;
+  }
 }
 
 }  // namespace
@@ -242,6 +227,38 @@ bool sound_loaded() {
   if (sound_state == Sound::unreported)
     return GetModuleHandleW(SOUND_FILE) != nullptr;
   return sound_state == Sound::reported_loaded;
+}
+
+SoundState watch_sound(SoundObserver observer) {
+  // The library's entry points, looked up once per load while the loader
+  // reports loads, else at every call.
+  static struct {
+    bool bound = false;
+    uint32_t load = 0;
+    GaugeSoundObserveFn observe = nullptr;
+    GaugeSoundCallsFn counts = nullptr;
+  } entry;
+  if (!sound_loaded()) return {};
+  if (!entry.bound || entry.load != sound_loads ||
+      sound_state == Sound::unreported) {
+    HMODULE library = GetModuleHandleW(SOUND_FILE);
+    if (library == nullptr) return {};
+    entry.observe = reinterpret_cast<GaugeSoundObserveFn>(
+        reinterpret_cast<void*>(GetProcAddress(library, "GaugeSoundObserve")));
+    entry.counts = reinterpret_cast<GaugeSoundCallsFn>(reinterpret_cast<void*>(
+        GetProcAddress(library, "GaugeSoundCallCounts")));
+    entry.bound = true;
+    entry.load = sound_loads;
+  }
+  if (entry.observe != nullptr) entry.observe(observer);
+  SoundState state{.loaded = true};
+  if (entry.counts != nullptr) {
+    const GaugeSoundCalls& calls = *entry.counts();
+    state.play = calls.play_sound;
+    state.stop = calls.stop_sound;
+    state.terminate = calls.terminate_sounds;
+  }
+  return state;
 }
 
 std::string find_sound_directory(const std::vector<std::string>& candidates) {

@@ -147,6 +147,13 @@ Panel::Panel(const PanelLayout& layout, const std::string& modules,
     gauge.box = {place.x, place.y, place.x + w, place.y + h};
     gauge.scaled = w != own_width || h != own_height;
     if (gauge.scaled) gauge.unscaled = Image(own_width, own_height);
+    const Box& box = gauge.box;
+    gauge.alone =
+        std::none_of(gauges_.begin(), gauges_.end(), [&](const Gauge& earlier) {
+          const Box& other = earlier.box;
+          return other.left < box.right && box.left < other.right &&
+                 other.top < box.bottom && box.top < other.bottom;
+        });
     gauges_.push_back(std::move(gauge));
   }
 }
@@ -160,6 +167,21 @@ void Panel::paint_base(bool night) {
   base_night_ = night;
 }
 
+void Panel::clear(const Gauge& gauge) {
+  // A gauge's first element is its background, drawn first whatever the
+  // values: unless an earlier gauge shows through it, it need not be
+  // cleared where that image is drawn.
+  const Element& root = gauge.module->elements().front();
+  if (gauge.scaled || !gauge.alone || root.rule != nullptr ||
+      root.record->kind == ELEMENT_KIND_NEEDLE) {
+    restore(picture_, base_, gauge.box);
+    return;
+  }
+  restore_around(picture_, base_, gauge.box, gauge.module->image(root, 0),
+                 gauge.box.left + root.record->position.x,
+                 gauge.box.top + root.record->position.y);
+}
+
 const Image& Panel::frame(const RenderOptions& options) {
   // Only the gauges' boxes change from frame to frame; the rest is redrawn
   // when the lighting changes.
@@ -167,7 +189,7 @@ const Image& Panel::frame(const RenderOptions& options) {
     paint_base(options.night);
     picture_ = base_;
   } else {
-    for (const Gauge& gauge : gauges_) restore(picture_, base_, gauge.box);
+    for (const Gauge& gauge : gauges_) clear(gauge);
   }
   for (Gauge& gauge : gauges_) {
     gauge.host->update();

@@ -55,10 +55,13 @@ class Panel {
         nullptr;   // stopped before its module unloads
     Box box = {};  // the part of the panel it covers
     bool scaled = false;
+    bool alone = false;   // no gauge drawn before it reaches into its box
     Image unscaled = {};  // a scaled gauge at its own size, kept
   };
   // Lays the panel's own background into `base_` for the lighting.
   void paint_base(bool night);
+  // Puts the panel's own background back where the gauge will draw.
+  void clear(const Gauge& gauge);
 
   const PanelLayout& layout_;
   std::vector<PanelPlace> missing_;

@@ -38,18 +38,19 @@ const double SPREAD[] = {0,  1, 0.49,  0.5,   2,   7.3, 25, 33.3,  45,   60,
                          -5, 3, 16352, 20000, NAN, 1.5, 12, 16351, 40.5, -0.0};
 
 // The panel: each gauge once, some partly off the panel, two overlapping,
-// four scaled (down, up, a width alone, a width and a height).
+// six scaled (down to a quarter and a third, a little down, up, a width
+// alone, a width and a height): every count of samples per pixel.
 const char* LAYOUT =
     "[Window00]\nsize_mm=700,520\nbackground_color=30,90,140\n"
     "gauge00=torv_beta_warn!torv_beta_warn, -20, -15\n"
     "gauge01=torv_oil_press!torv_oil_press, 150, 10, 131\n"
     "gauge02=torv_pitot_ind!torv_pitot_ind, 300, 0, 97, 211\n"
     "gauge03=torv_yaw_ind!torv_yaw_ind, 410, 20, 260\n"
-    "gauge04=torv_int_lgt!torv_int_lgt, 600, 5\n"
+    "gauge04=torv_int_lgt!torv_int_lgt, 600, 5, 50\n"
     "gauge05=torv_gear!torv_gear, 5, 240\n"
     "gauge06=torv_flap_ind!torv_flap_ind, 180, 230\n"
     "gauge07=torv_start_gen!torv_start_gen, 330, 260\n"
-    "gauge08=torv_prop!torv_prop, 360, 300\n"
+    "gauge08=torv_prop!torv_prop, 360, 300, 60\n"
     "gauge09=torv_lights!torv_lights, 560, 470\n"
     "gauge10=torv_fuel_cocks!torv_fuel_cocks, 470, 360, 300, 90\n";
 
