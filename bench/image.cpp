@@ -40,8 +40,8 @@ Box meet(Box a, Box b) {
 
 Box whole(const Image& image) { return {0, 0, image.width, image.height}; }
 
-// The PNG row filter `PngEffort::fast` uses for every row.
-constexpr int FAST_FILTER = 1;
+// The PNG row filter `PngEffort::fast` uses for every row: none.
+constexpr int FAST_FILTER = 0;
 
 // Dividing a sum of up to 16 samples of 0..255 by their count, as a
 // multiply and a shift: the same quotient without a division per channel.
@@ -347,7 +347,7 @@ void write_png(const Image& image, const std::string& path, PngEffort effort) {
     uint8_t drawn = p.a != 0 ? 0xFF : 0;
     *to++ = p.r & drawn, *to++ = p.g & drawn, *to++ = p.b & drawn;
   }
-  // -1 lets the writer try every filter on every row and keep the best.
+  // -1 lets the writer try every filter on every row.
   stbi_write_force_png_filter = effort == PngEffort::fast ? FAST_FILTER : -1;
   std::string temporary = path + ".partial";
   if (!stbi_write_png(temporary.c_str(), image.width, image.height, 3,

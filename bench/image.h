@@ -90,10 +90,11 @@ void fill(Image& target, int x, int y, int w, int h, Rgba colour,
 void label(Image& target, int x, int y, const std::string& text, Rgba colour,
            Box clip = ANYWHERE);
 
-// How hard write_png works at making the file small: `fast` picks one
-// filter for every row instead of trying each, for a file at most a few
-// percent larger in a fraction of the time.
-enum class PngEffort { smallest, fast };
+// How write_png filters rows before compressing: `fast` leaves every row
+// as it is, `adaptive` tries each filter on each row and keeps the one
+// that looks best. On the gauges' flat artwork `fast` is several times
+// quicker and its files are no larger (about a tenth smaller).
+enum class PngEffort { fast, adaptive };
 
 // Writes a PNG through a temporary file, so `path` is whole or untouched.
 void write_png(const Image& image, const std::string& path,
