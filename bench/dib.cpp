@@ -72,6 +72,7 @@ Image decode_dib(std::span<const uint8_t> dib, const std::string& what) {
       image.at(x, y) = {bgr[2], bgr[1], bgr[0], uint8_t(black ? 0 : 255)};
     }
   }
+  image.index_spans();
   return image;
 }
 

@@ -77,18 +77,21 @@ struct Services {
 
   // Marks the module code about to run, for services and crash reports.
   // Routines that may bind or release the sound library (`watch`) are
-  // watched for its loading and unloading.
+  // watched for its loading and unloading, as the loader reports them; a
+  // library loaded is told whom to report its calls to.
   struct Calling {
     Calling(GaugeHost* host, const char* what, int number, bool watch = false)
         : watch(watch) {
       current = host;
       sound_trace = &host->trace_;
       os::set_activity(host->module_.file().c_str(), what, number);
-      if (watch) loaded = os::watch_sound(&on_sound_call).loaded;
+      if (watch && (loaded = os::sound_loaded()))
+        os::watch_sound(&on_sound_call);
     }
     ~Calling() {
       if (watch) {
-        bool now = os::watch_sound(&on_sound_call).loaded;
+        bool now = os::sound_loaded();
+        if (now) os::watch_sound(&on_sound_call);
         if (now != loaded) {
           ++(now ? sounds.loaded : sounds.unloaded);
           current->trace_.say(1, format("sound: %s %s", SOUND_LIBRARY,

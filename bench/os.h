@@ -36,6 +36,10 @@ std::string program_directory();
 
 // Runs this program again with `args`, sharing its console; its exit code.
 int run_self(const std::vector<std::string>& args);
+// Runs `program` with `args`, sharing its console or, when `quiet`, with
+// its output discarded; its exit code, or -1 when it cannot start.
+int run_program(const std::string& program,
+                const std::vector<std::string>& args, bool quiet = false);
 
 // Module code the bench is running, for the report if it crashes.
 void set_activity(const char* module, const char* what, int number);
@@ -52,6 +56,10 @@ struct SoundState {
 };
 using SoundObserver = void (*)(const char* entry_point);
 SoundState watch_sound(SoundObserver observer);
+// Whether the sound library is loaded now, as the loader last reported:
+// asking the loader by name costs a search of the library path whenever
+// the library is absent.
+bool sound_loaded();
 
 // Moves `from` over `to` in one step, so readers never see half a file.
 bool replace_file(const std::string& from, const std::string& to);

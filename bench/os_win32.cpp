@@ -1,6 +1,8 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cwchar>
+#include <iterator>
 
 #include "bench/os.h"
 #include "sound/gauge_sound.h"
@@ -99,20 +101,30 @@ std::string quoted(const std::string& arg) {
 int run_self(const std::vector<std::string>& args) {
   char path[MAX_PATH] = "";
   GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string line = quoted(path);
+  return run_program(path, args);
+}
+
+int run_program(const std::string& program,
+                const std::vector<std::string>& args, bool quiet) {
+  std::string line = quoted(program);
   for (const std::string& arg : args) line += " " + quoted(arg);
   std::fflush(stdout);
   std::fflush(stderr);
+  SECURITY_ATTRIBUTES inherited = {sizeof inherited, nullptr, TRUE};
+  HANDLE nowhere = quiet ? CreateFileA("NUL", GENERIC_WRITE, 0, &inherited,
+                                       OPEN_EXISTING, 0, nullptr)
+                         : INVALID_HANDLE_VALUE;
   STARTUPINFOA startup = {};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-  startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
-  startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+  startup.hStdOutput = quiet ? nowhere : GetStdHandle(STD_OUTPUT_HANDLE);
+  startup.hStdError = quiet ? nowhere : GetStdHandle(STD_ERROR_HANDLE);
   PROCESS_INFORMATION process = {};
-  if (!CreateProcessA(path, line.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                      nullptr, &startup, &process))
-    return -1;
+  BOOL started = CreateProcessA(program.c_str(), line.data(), nullptr, nullptr,
+                                TRUE, 0, nullptr, nullptr, &startup, &process);
+  if (nowhere != INVALID_HANDLE_VALUE) CloseHandle(nowhere);
+  if (!started) return -1;
   WaitForSingleObject(process.hProcess, INFINITE);
   DWORD status = 0;
   GetExitCodeProcess(process.hProcess, &status);
@@ -157,17 +169,91 @@ void report_crashes() {
   SetUnhandledExceptionFilter(on_crash);
 }
 
+namespace {
+
+constexpr wchar_t SOUND_FILE[] = L"GaugeSound.dll";
+
+// The loader's report of a library loaded or unloaded, as ntdll passes it.
+struct LoaderText {
+  USHORT length, capacity;  // in bytes
+  const wchar_t* text;
+};
+struct LoaderReport {
+  ULONG flags;
+  const LoaderText* full_name;
+  const LoaderText* base_name;
+  void* base;
+  ULONG size;
+};
+constexpr ULONG LIBRARY_LOADED = 1;
+using LoaderCallback = void(CALLBACK*)(ULONG reason, const LoaderReport* report,
+                                       void* context);
+using RegisterLoaderCallback = LONG(NTAPI*)(ULONG flags,
+                                            LoaderCallback callback,
+                                            void* context, void** cookie);
+
+enum class Sound { unknown, reported_absent, reported_loaded, unreported };
+Sound sound_state = Sound::unknown;
+uint32_t sound_loads = 0;  // loads reported, so a new load is bound anew
+
+void CALLBACK on_library_report(ULONG reason, const LoaderReport* report,
+                                void*) {
+  const LoaderText& name = *report->base_name;
+  size_t length = std::size(SOUND_FILE) - 1;
+  if (name.length == length * sizeof(wchar_t) &&
+      _wcsnicmp(name.text, SOUND_FILE, length) == 0) {
+    sound_state = reason == LIBRARY_LOADED ? Sound::reported_loaded
+                                           : Sound::reported_absent;
+    sound_loads += reason == LIBRARY_LOADED;
+  }
+}
+
+}  // namespace
+
+bool sound_loaded() {
+  if (sound_state == Sound::unknown) {
+    // From now on the loader tells; where it cannot, every answer is asked.
+    auto subscribe = reinterpret_cast<RegisterLoaderCallback>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("ntdll.dll"),
+                                               "LdrRegisterDllNotification")));
+    void* cookie = nullptr;
+    bool reported = subscribe != nullptr &&
+                    subscribe(0, &on_library_report, nullptr, &cookie) >= 0;
+    bool loaded = GetModuleHandleW(SOUND_FILE) != nullptr;
+    sound_state = !reported ? Sound::unreported
+                  : loaded  ? Sound::reported_loaded
+                            : Sound::reported_absent;
+  }
+  if (sound_state == Sound::unreported)
+    return GetModuleHandleW(SOUND_FILE) != nullptr;
+  return sound_state == Sound::reported_loaded;
+}
+
 SoundState watch_sound(SoundObserver observer) {
-  HMODULE library = GetModuleHandleA("GaugeSound");
-  if (library == nullptr) return {};
-  auto observe = reinterpret_cast<GaugeSoundObserveFn>(
-      reinterpret_cast<void*>(GetProcAddress(library, "GaugeSoundObserve")));
-  auto counts = reinterpret_cast<GaugeSoundCallsFn>(
-      reinterpret_cast<void*>(GetProcAddress(library, "GaugeSoundCallCounts")));
-  if (observe != nullptr) observe(observer);
+  // The library's entry points, looked up once per load while the loader
+  // reports loads, else at every call.
+  static struct {
+    bool bound = false;
+    uint32_t load = 0;
+    GaugeSoundObserveFn observe = nullptr;
+    GaugeSoundCallsFn counts = nullptr;
+  } entry;
+  if (!sound_loaded()) return {};
+  if (!entry.bound || entry.load != sound_loads ||
+      sound_state == Sound::unreported) {
+    HMODULE library = GetModuleHandleW(SOUND_FILE);
+    if (library == nullptr) return {};
+    entry.observe = reinterpret_cast<GaugeSoundObserveFn>(
+        reinterpret_cast<void*>(GetProcAddress(library, "GaugeSoundObserve")));
+    entry.counts = reinterpret_cast<GaugeSoundCallsFn>(reinterpret_cast<void*>(
+        GetProcAddress(library, "GaugeSoundCallCounts")));
+    entry.bound = true;
+    entry.load = sound_loads;
+  }
+  if (entry.observe != nullptr) entry.observe(observer);
   SoundState state{.loaded = true};
-  if (counts != nullptr) {
-    const GaugeSoundCalls& calls = *counts();
+  if (entry.counts != nullptr) {
+    const GaugeSoundCalls& calls = *entry.counts();
     state.play = calls.play_sound;
     state.stop = calls.stop_sound;
     state.terminate = calls.terminate_sounds;

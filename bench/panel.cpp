@@ -152,37 +152,79 @@ Panel::Panel(const PanelLayout& layout, const std::string& modules,
                        gauge.module->name() + "', not '" + place.gauge + "'");
     gauge.host = std::make_unique<GaugeHost>(*gauge.module, variables, quiet_);
     gauge.host->start();
+    int own_width = gauge.module->width(), own_height = gauge.module->height();
+    int w = place.width ? place.width : own_width;
+    int h = place.height  ? place.height
+            : place.width ? (own_height * w + own_width / 2) / own_width
+                          : own_height;
+    gauge.box = {place.x, place.y, place.x + w, place.y + h};
+    gauge.scaled = w != own_width || h != own_height;
+    if (gauge.scaled) gauge.unscaled = Image(own_width, own_height);
+    const Box& box = gauge.box;
+    gauge.alone =
+        std::none_of(gauges_.begin(), gauges_.end(), [&](const Gauge& earlier) {
+          const Box& other = earlier.box;
+          return other.left < box.right && box.left < other.right &&
+                 other.top < box.bottom && box.top < other.bottom;
+        });
     gauges_.push_back(std::move(gauge));
   }
 }
 
-Image Panel::frame(const RenderOptions& options) {
-  Image picture(layout_.width, layout_.height, layout_.background);
-  if (options.night) {
-    Shade night{.dark = true};
-    for (Rgba& pixel : picture.pixels) pixel = night.apply(pixel);
+void Panel::paint_base(bool night) {
+  base_ = Image(layout_.width, layout_.height, layout_.background);
+  if (night) {
+    Shade dark{.dark = true};
+    for (Rgba& pixel : base_.pixels) pixel = dark.apply(pixel);
+  }
+  base_night_ = night;
+}
+
+void Panel::clear(const Gauge& gauge) {
+  // A gauge's first element is its background, drawn first whatever the
+  // values: unless an earlier gauge shows through it, it need not be
+  // cleared where that image is drawn.
+  const Element& root = gauge.module->elements().front();
+  if (gauge.scaled || !gauge.alone || root.rule != nullptr ||
+      root.record->kind == ELEMENT_KIND_NEEDLE) {
+    restore(picture_, base_, gauge.box);
+    return;
+  }
+  restore_around(picture_, base_, gauge.box, gauge.module->image(root, 0),
+                 gauge.box.left + root.record->position.x,
+                 gauge.box.top + root.record->position.y);
+}
+
+const Image& Panel::frame(const RenderOptions& options) {
+  // Only the gauges' boxes change from frame to frame; the rest is redrawn
+  // when the lighting changes.
+  if (base_night_ != int(options.night)) {
+    paint_base(options.night);
+    picture_ = base_;
+  } else {
+    for (const Gauge& gauge : gauges_) clear(gauge);
   }
   for (Gauge& gauge : gauges_) {
     gauge.host->update();
-    Image drawn = render_gauge(*gauge.host, options);
-    const PanelPlace& at = gauge.place;
-    int w = at.width ? at.width : drawn.width;
-    int h = at.height  ? at.height
-            : at.width ? (drawn.height * w + drawn.width / 2) / drawn.width
-                       : drawn.height;
-    if (w == drawn.width && h == drawn.height)
-      draw(picture, drawn, at.x, at.y, Shade{});
-    else
-      draw_scaled(picture, drawn, at.x, at.y, w, h);
+    const Box& box = gauge.box;
+    if (!gauge.scaled) {
+      draw_gauge(*gauge.host, options, picture_, box.left, box.top);
+      continue;
+    }
+    std::fill(gauge.unscaled.pixels.begin(), gauge.unscaled.pixels.end(),
+              Rgba{0, 0, 0, 0});
+    draw_gauge(*gauge.host, options, gauge.unscaled, 0, 0);
+    draw_scaled(picture_, gauge.unscaled, box.left, box.top,
+                box.right - box.left, box.bottom - box.top);
   }
   // Where a gauge is missing, a frame with its name.
   for (const PanelPlace& at : missing_) {
     int w = at.width ? at.width : 100, h = at.height ? at.height : w;
-    outline(picture, at.x, at.y, w, h, {200, 60, 60, 255});
-    label(picture, at.x + 3, at.y + 3, at.module + " missing",
+    outline(picture_, at.x, at.y, w, h, {200, 60, 60, 255});
+    label(picture_, at.x + 3, at.y + 3, at.module + " missing",
           {200, 60, 60, 255});
   }
-  return picture;
+  return picture_;
 }
 
 int panel_command(const Args& args) {

@@ -44,7 +44,8 @@ class Panel {
   Panel(const PanelLayout& layout, const std::string& modules,
         Variables& variables, bool strict);
   // Updates every gauge as the host does before drawing, then draws them.
-  Image frame(const RenderOptions& options);
+  // The picture is kept and redrawn in place by the next frame.
+  const Image& frame(const RenderOptions& options);
   int drawn() const { return int(gauges_.size()); }
 
  private:
@@ -52,12 +53,24 @@ class Panel {
     PanelPlace place;
     std::unique_ptr<GaugeModule> module = nullptr;
     std::unique_ptr<GaugeHost> host =
-        nullptr;  // stopped before its module unloads
+        nullptr;   // stopped before its module unloads
+    Box box = {};  // the part of the panel it covers
+    bool scaled = false;
+    bool alone = false;   // no gauge drawn before it reaches into its box
+    Image unscaled = {};  // a scaled gauge at its own size, kept
   };
+  // Lays the panel's own background into `base_` for the lighting.
+  void paint_base(bool night);
+  // Puts the panel's own background back where the gauge will draw.
+  void clear(const Gauge& gauge);
+
   const PanelLayout& layout_;
   std::vector<PanelPlace> missing_;
   std::vector<Gauge> gauges_;
   Trace quiet_;
+  Image base_;           // the panel without its gauges
+  Image picture_;        // the last frame, redrawn where gauges lie
+  int base_night_ = -1;  // the lighting `base_` is painted for, -1: none
 };
 
 }  // namespace bench

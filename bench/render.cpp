@@ -35,38 +35,45 @@ double needle_angle(std::span<const NONLINEARITY> table, PIXPOINT centre,
   return angle_of(nearer_first ? table.front() : table.back());
 }
 
-Image render_gauge(GaugeHost& host, const RenderOptions& options) {
+void draw_gauge(GaugeHost& host, const RenderOptions& options, Image& target,
+                int x, int y) {
   GaugeModule& module = host.module();
-  Image picture(module.width(), module.height());
+  Box gauge = {x, y, x + module.width(), y + module.height()};
   for (const Element& element : module.elements()) {
     const ELEMENT_HEADER& record = *element.record;
     Shade shade{.dark = options.night && !(record.image_flags & IMAGE_BRIGHT)};
     PIXPOINT at = record.position;
     if (record.kind == ELEMENT_KIND_NEEDLE) {
       double angle = needle_angle(element.table, at, host.value(element));
-      draw_turned(picture, module.image(element, 0), record.pivot.x,
-                  record.pivot.y, at.x, at.y, angle, shade);
+      draw_turned(target, module.image(element, 0), record.pivot.x,
+                  record.pivot.y, x + at.x, y + at.y, angle, shade, gauge);
     } else {
       uint32_t index =
           element.rule == nullptr
               ? 0
               : icon_image(host.value(element), element.image_count);
-      draw(picture, module.image(element, index), at.x, at.y, shade);
+      draw(target, module.image(element, index), x + at.x, y + at.y, shade,
+           gauge);
     }
   }
   if (options.areas) {
     const Rgba yellow = {255, 220, 0, 255};
     for (const Area& area : module.areas()) {
       const MOUSERECT& r = *area.rect;
-      outline(picture, r.x, r.y, r.width, r.height, yellow);
+      outline(target, x + r.x, y + r.y, r.width, r.height, yellow, gauge);
       std::vector<KeyEvent> events =
           host.call_action(area, r.x + r.width / 2, r.y + r.height / 2);
       std::string text;
       for (const KeyEvent& event : events)
         text += (text.empty() ? "" : " ") + hex(event.id);
-      label(picture, r.x + 2, r.y + 2, text, yellow);
+      label(target, x + r.x + 2, y + r.y + 2, text, yellow, gauge);
     }
   }
+}
+
+Image render_gauge(GaugeHost& host, const RenderOptions& options) {
+  Image picture(host.module().width(), host.module().height());
+  draw_gauge(host, options, picture, 0, 0);
   return picture;
 }
 

@@ -17,6 +17,12 @@ struct RenderOptions {
 // The gauge at its background's size; undrawn pixels keep alpha 0.
 Image render_gauge(GaugeHost& host, const RenderOptions& options);
 
+// Draws the gauge straight onto `target` with its top left corner at
+// (x, y), changing nothing outside the gauge's own size: what render_gauge
+// gives, laid over the target where drawn.
+void draw_gauge(GaugeHost& host, const RenderOptions& options, Image& target,
+                int x, int y);
+
 // The icon image a display value shows: rounded to the nearest whole number
 // (halves up) and held to the images present; not-a-number shows image 0.
 uint32_t icon_image(double value, uint32_t image_count);
