@@ -24,7 +24,7 @@ namespace {
 // handle, would search the host's own program instead.
 void resolve_entry_points() {
   if (sound.library == nullptr) {
-    sound = {};
+    sound.play_sound = sound.stop_sound = sound.terminate_sounds = nullptr;
     return;
   }
   sound.play_sound = GetProcAddress(sound.library, "GaugePlaySound");
@@ -32,17 +32,24 @@ void resolve_entry_points() {
   sound.terminate_sounds = GetProcAddress(sound.library, "TerminateSounds");
 }
 
+// Loads the library, counting the reference this module then holds.
+void* load_library() {
+  void* library = LoadLibraryA(SOUND_LIBRARY);
+  if (library != nullptr) ++sound.references;
+  return library;
+}
+
 // Takes the library if something already loaded it, else loads it; so a
 // library that appears later is bound at the next update.
 void fetch_library() {
   sound.library = GetModuleHandleA(SOUND_LIBRARY);
-  if (sound.library == nullptr) sound.library = LoadLibraryA(SOUND_LIBRARY);
+  if (sound.library == nullptr) sound.library = load_library();
 }
 
 }  // namespace
 
 void bind_sound_on_pre_initialize() {
-  if (sound.library == nullptr) sound.library = LoadLibraryA(SOUND_LIBRARY);
+  if (sound.library == nullptr) sound.library = load_library();
   resolve_entry_points();
 }
 
@@ -56,7 +63,7 @@ void release_sound_on_pre_kill() {
   resolve_entry_points();
   if (sound.terminate_sounds != nullptr)
     reinterpret_cast<void(HOST_CALL*)()>(sound.terminate_sounds)();
-  if (sound.library != nullptr) FreeLibrary(sound.library);
+  for (; sound.references != 0; --sound.references) FreeLibrary(sound.library);
   // The library may be unloaded now: keep no handle or entry point into it.
   sound = {};
 }

@@ -17,6 +17,11 @@ struct SoundBinding {
   void* play_sound;
   void* stop_sound;
   void* terminate_sounds;
+  // Loads of the library this module took with LoadLibraryA and has not
+  // released. Pre-kill releases these and no others: a library found
+  // already loaded holds a reference of whoever loaded it (the host,
+  // another module), which is not this module's to drop.
+  uint32_t references;
 };
 extern SoundBinding sound;
 
