@@ -10,9 +10,17 @@ set(FRAME_SOURCES
 # Compile options for everything that goes into a module: no exceptions, no
 # RTTI, no unwind tables, and one routine per element even where two
 # elements' rules compile to the same code.
+#
+# Calls push their arguments, and the callee (the host's convention) pops
+# them: no stack padding around calls and no stack probes. Module code is
+# integer and x87 only and keeps nothing aligned on the stack, so a 4-byte
+# call boundary is all it needs; the incoming boundary of 8 only stops gcc
+# from setting up a frame pointer in every rule that reads a float64.
 set(MODULE_CODE_OPTIONS
     -O2 -fno-exceptions -fno-rtti -fno-asynchronous-unwind-tables
-    -fno-ipa-icf -ffreestanding)
+    -fno-ipa-icf -ffreestanding
+    -mno-accumulate-outgoing-args -mno-stack-arg-probe
+    -mpreferred-stack-boundary=2 -mincoming-stack-boundary=3)
 
 # <name>.gau: a 32-bit Windows DLL importing only KERNEL32, with no C runtime.
 function(add_gauge_module gauge_path)
