@@ -26,7 +26,12 @@ struct SoundBinding {
 };
 extern SoundBinding sound;
 
+// Named once: each name is stored once in a module, however many routines
+// use it.
 inline constexpr char SOUND_LIBRARY[] = "GaugeSound";
+inline constexpr char PLAY_SOUND[] = "GaugePlaySound";
+inline constexpr char STOP_SOUND[] = "GaugeStopSound";
+inline constexpr char TERMINATE_SOUNDS[] = "TerminateSounds";
 
 // Loads the library, counting the load this module then holds.
 inline void* load_sound_library() {
@@ -47,9 +52,9 @@ inline void* load_sound_library() {
     sound.play_sound = sound.stop_sound = sound.terminate_sounds = nullptr;
     return;
   }
-  sound.play_sound = GetProcAddress(sound.library, "GaugePlaySound");
-  sound.stop_sound = GetProcAddress(sound.library, "GaugeStopSound");
-  sound.terminate_sounds = GetProcAddress(sound.library, "TerminateSounds");
+  sound.play_sound = GetProcAddress(sound.library, PLAY_SOUND);
+  sound.stop_sound = GetProcAddress(sound.library, STOP_SOUND);
+  sound.terminate_sounds = GetProcAddress(sound.library, TERMINATE_SOUNDS);
 }
 
 // The sound library's part of the rarer service codes. A pre-update binds

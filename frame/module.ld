@@ -1,21 +1,31 @@
-/* The layout of a gauge module: four sections where the default has eight.
-   Code, constants, the export directory and the import tables share one
-   read-only section (the loader makes the import address table writable
-   while it binds it, as it does in any image that keeps it with its
-   constants); every record the host writes, and the sound binding, share
-   one data section; then the resources and the base relocations, which the
-   linker finds only in sections of their own names. Nothing else is linked:
-   a module has no C runtime, no unwind tables and no debug information. */
+/* The layout of a gauge module: three sections where the default has eight,
+   so that the headers fit in 512 bytes.
+
+   GNU ld fills the export, resource and base relocation entries of the data
+   directory only from whole output sections named .edata, .rsrc and .reloc,
+   each starting with its table. So the merged sections carry those names:
+   - .edata, read-only and executable: the export directory, then the code,
+     the constants and the import tables (the loader makes the import address
+     table writable while it binds it, as in any image that keeps it with its
+     constants);
+   - .rsrc, writable: the resource tree, then every record the host writes
+     and the sound binding;
+   - .reloc: the base relocations.
+   Nothing else is linked: a module has no C runtime, no unwind tables, no
+   debug information and no compiler identification. */
 OUTPUT_FORMAT(pei-i386)
 SECTIONS
 {
   . = SIZEOF_HEADERS;
   . = ALIGN(__section_alignment__);
-  .text __image_base__ + (__section_alignment__ < 0x1000 ? . : __section_alignment__) :
+  .edata __image_base__ + (__section_alignment__ < 0x1000 ? . : __section_alignment__) :
   {
+    *(.edata)
     *(.text) *(SORT(.text$*)) *(.text.*)
     *(.rdata) *(SORT(.rdata$*))
     . = ALIGN(4);
+    /* The linker finds the import directory and the import address table
+       by these symbols, as relative virtual addresses. */
     ".idata$2" = ABSOLUTE(.) - __image_base__;
     KEEP (SORT(*)(.idata$2))
     KEEP (SORT(*)(.idata$3))
@@ -29,19 +39,13 @@ SECTIONS
     KEEP (SORT(*)(.idata$6))
     KEEP (SORT(*)(.idata$7))
   }
-  .data BLOCK(__section_alignment__) :
-  {
-    *(.data) *(.data2) *(SORT(.data$*))
-    *(.bss) *(COMMON)
-  }
-  .edata BLOCK(__section_alignment__) :
-  {
-    *(.edata)
-  }
   .rsrc BLOCK(__section_alignment__) : SUBALIGN(4)
   {
     KEEP (*(.rsrc))
     KEEP (*(.rsrc$*))
+    . = ALIGN(8);
+    *(.data) *(.data2) *(SORT(.data$*))
+    *(.bss) *(COMMON)
   }
   .reloc BLOCK(__section_alignment__) :
   {
@@ -50,6 +54,6 @@ SECTIONS
   /DISCARD/ :
   {
     *(.debug*) *(.zdebug*) *(.drectve) *(.note.GNU-stack) *(.gnu.lto_*)
-    *(.eh_frame*) *(.pdata*) *(.xdata*)
+    *(.eh_frame*) *(.pdata*) *(.xdata*) *(.rdata$zzz)
   }
 }
