@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "frame/host.h"
+#include "loaded_module.h"
 #include "step_counter.h"
 
 namespace {
@@ -60,30 +61,6 @@ struct Figures {
   uint32_t symbols = 0;
 };
 
-[[noreturn]] void fail(const std::string& message) {
-  std::fprintf(stderr, "module_benchmark: %s\n", message.c_str());
-  std::exit(1);
-}
-
-// The loaded image's bounds: every record the benchmark reads lies within.
-struct Image {
-  HMODULE module;
-  uintptr_t start, size;
-
-  template <typename T>
-  T* at(const void* address, const std::string& what) const {
-    auto where = reinterpret_cast<uintptr_t>(address);
-    if (where - start >= size || size - (where - start) < sizeof(T))
-      fail(what + " lies outside the module");
-    return reinterpret_cast<T*>(where);
-  }
-  const IMAGE_NT_HEADERS32& headers() const {
-    auto* base = reinterpret_cast<const BYTE*>(module);
-    return *reinterpret_cast<const IMAGE_NT_HEADERS32*>(
-        base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
-  }
-};
-
 BOOL CALLBACK add_bitmap_bytes(HMODULE module, LPCSTR type, LPSTR name,
                                LONG_PTR total) {
   if (HRSRC found = FindResourceA(module, name, type))
@@ -100,7 +77,7 @@ uint32_t file_size(const std::string& path) {
 
 // The rule of an icon or needle, after refreshing its own variable as the
 // host does; null for the static image.
-ValueRule refreshed_rule(const Image& image, ELEMENT_HEADER* element) {
+ValueRule refreshed_rule(const LoadedModule& image, ELEMENT_HEADER* element) {
   if (element->kind == ELEMENT_KIND_ICON) {
     auto* icon = image.at<ELEMENT_ICON>(element, "an icon");
     icon->var.value = state->value(icon->var.id);
@@ -114,12 +91,12 @@ ValueRule refreshed_rule(const Image& image, ELEMENT_HEADER* element) {
   return nullptr;
 }
 
-uint32_t count_rules(const Image& image, GAUGEHDR& gauge) {
+uint32_t count_rules(const LoadedModule& image, GAUGEHDR& gauge) {
   uint32_t total = 0;
   ELEMENT_HEADER* element =
       *image.at<ELEMENT_HEADER*>(gauge.element_list, "the element list");
   for (int depth = 0; element != nullptr; ++depth) {
-    if (depth == 64) fail("the element chain does not end");
+    if (depth == 64) fail(image.path + ": the element chain does not end");
     image.at<ELEMENT_HEADER>(element, "an element");
     if (ValueRule rule = refreshed_rule(image, element)) {
       total += step_counter::count_in(image.module, "a value rule",
@@ -136,16 +113,8 @@ Figures measure(const std::string& folder, const std::string& gauge_name) {
   std::string path = folder + "\\" + gauge_name + ".gau";
   Figures figures;
   figures.bytes_besides_bitmaps = file_size(path);
-  HMODULE module = LoadLibraryA(path.c_str());
-  if (module == nullptr) fail(path + ": cannot load");
-  auto* linkage = reinterpret_cast<MODULE_LINKAGE*>(
-      reinterpret_cast<void*>(GetProcAddress(module, "Linkage")));
-  auto* imports = reinterpret_cast<MODULE_IMPORTS*>(
-      reinterpret_cast<void*>(GetProcAddress(module, "ImportTable")));
-  if (linkage == nullptr || imports == nullptr)
-    fail(path + ": no Linkage or ImportTable export");
-  Image image{module, reinterpret_cast<uintptr_t>(module), 0};
-  image.size = image.headers().OptionalHeader.SizeOfImage;
+  LoadedModule image = load_gauge_module(path);
+  HMODULE module = image.module;
   figures.symbols = image.headers().FileHeader.NumberOfSymbols;
   uint32_t bitmaps = 0;
   EnumResourceNamesA(module, RT_BITMAP, &add_bitmap_bytes,
@@ -153,8 +122,9 @@ Figures measure(const std::string& folder, const std::string& gauge_name) {
   figures.bytes_besides_bitmaps -= bitmaps;
 
   step_counter::unstep_imports(module);
-  imports->services = &services;
-  GAUGEHDR& gauge = *image.at<GAUGEHDR>(linkage->gauges[0], "the gauge");
+  image.imports->services = &services;
+  MODULE_LINKAGE* linkage = image.linkage;
+  GAUGEHDR& gauge = image.gauge();
   step_counter::count_in(module, "module init", [&] { linkage->init(); });
   step_counter::count_in(module, "pre-initialise", [&] {
     gauge.service(&gauge, PANEL_SERVICE_PRE_INITIALIZE, 0);
