@@ -73,7 +73,10 @@ template <MODULE_VAR&... refreshed>
 void HOST_CALL service_routine(GAUGEHDR*, int32_t code, uint32_t) {
   if (code == PANEL_SERVICE_PRE_UPDATE) {
     bind_sound(GetModuleHandleA(SOUND_LIBRARY));
-    (ImportTable.services->lookup_var(&refreshed), ...);
+    // The host writes its table before its first call and never moves it:
+    // read once for every refresh.
+    [[maybe_unused]] HostServices* host = ImportTable.services;
+    (host->lookup_var(&refreshed), ...);
   } else if (code == PANEL_SERVICE_PRE_INITIALIZE) {
     bind_sound_on_pre_initialize();
   } else if (code == PANEL_SERVICE_PRE_KILL) {
