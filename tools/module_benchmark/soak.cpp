@@ -17,6 +17,26 @@
 
 namespace {
 
+// The module routine being called, for a crash report.
+const char* running = "no module routine";
+
+LONG WINAPI report_crash(EXCEPTION_POINTERS* info) {
+  std::fprintf(stderr, "module_soak: crashed in %s (exception %#lx at %p)\n",
+               running,
+               static_cast<unsigned long>(info->ExceptionRecord->ExceptionCode),
+               info->ExceptionRecord->ExceptionAddress);
+  std::fflush(stderr);
+  ExitProcess(3);
+}
+
+// Calls a module's routine, named for a crash report.
+template <typename Call>
+void call_module(const char* routine, Call call) {
+  running = routine;
+  call();
+  running = "no module routine";
+}
+
 void HOST_CALL lookup_var(MODULE_VAR* var) { var->value = 1.0; }
 void HOST_CALL trigger_key_event(uint32_t, uint32_t) {}
 HostServices services;
@@ -38,14 +58,22 @@ void run_rules(const LoadedModule& loaded) {
       loaded.gauge().element_list, "the element list");
   for (int depth = 0; element != nullptr && depth < 64; ++depth) {
     loaded.at<ELEMENT_HEADER>(element, "an element");
+    ValueRule rule = nullptr;
     if (element->kind == ELEMENT_KIND_ICON)
-      loaded.at<ELEMENT_ICON>(element, "an icon")->rule(element);
+      rule = loaded.at<ELEMENT_ICON>(element, "an icon")->rule;
     else if (element->kind == ELEMENT_KIND_NEEDLE)
-      loaded.at<ELEMENT_NEEDLE>(element, "a needle")->rule(element);
+      rule = loaded.at<ELEMENT_NEEDLE>(element, "a needle")->rule;
+    if (rule != nullptr) call_module("a value rule", [&] { rule(element); });
     element = element->children == nullptr
                   ? nullptr
                   : *loaded.at<ELEMENT_HEADER*>(element->children, "children");
   }
+}
+
+// Calls the gauge's service routine with `code`.
+void serve(const LoadedModule& loaded, const char* routine, int32_t code) {
+  call_module(routine,
+              [&] { loaded.gauge().service(&loaded.gauge(), code, 0); });
 }
 
 // One cycle: every module in `paths` loaded and started, each updated in
@@ -56,19 +84,19 @@ void cycle(const std::vector<std::string>& paths) {
     modules.push_back(load_gauge_module(path));
     LoadedModule& loaded = modules.back();
     loaded.imports->services = &services;
-    loaded.linkage->init();
-    loaded.gauge().service(&loaded.gauge(), PANEL_SERVICE_PRE_INITIALIZE, 0);
+    call_module("module init", [&] { loaded.linkage->init(); });
+    serve(loaded, "pre-initialise", PANEL_SERVICE_PRE_INITIALIZE);
   }
   for (int update = 0; update < 2; ++update) {
     for (const LoadedModule& loaded : modules) {
-      loaded.gauge().service(&loaded.gauge(), PANEL_SERVICE_PRE_UPDATE, 0);
+      serve(loaded, "pre-update", PANEL_SERVICE_PRE_UPDATE);
       run_rules(loaded);
-      loaded.gauge().service(&loaded.gauge(), PANEL_SERVICE_PRE_DRAW, 0);
+      serve(loaded, "pre-draw", PANEL_SERVICE_PRE_DRAW);
     }
   }
   for (const LoadedModule& loaded : modules) {
-    loaded.gauge().service(&loaded.gauge(), PANEL_SERVICE_PRE_KILL, 0);
-    loaded.linkage->deinit();
+    serve(loaded, "pre-kill", PANEL_SERVICE_PRE_KILL);
+    call_module("module deinit", [&] { loaded.linkage->deinit(); });
     FreeLibrary(loaded.module);
   }
 }
@@ -108,6 +136,7 @@ int main(int argc, char** argv) {
   if (cycles < 1 || cycles > 10000000) fail("CYCLES: from 1 to 10000000");
   if (!SetDllDirectoryA(argv[2]))
     fail(std::string(argv[2]) + ": cannot search it for the sound library");
+  SetUnhandledExceptionFilter(&report_crash);
   services.lookup_var = &lookup_var;
   services.trigger_key_event = &trigger_key_event;
   std::string folder = argv[1];
