@@ -3,8 +3,6 @@
 // library binding.
 #include "module.h"
 
-#include "library_loading.h"
-
 constinit MODULE_IMPORTS ImportTable = {
     .entry_id = 0x0F, .services = nullptr, .end_id = 0, .end_pointer = nullptr};
 
@@ -18,45 +16,14 @@ constinit SoundBinding sound = {};
 void HOST_CALL module_init() {}
 void HOST_CALL module_deinit() {}
 
-namespace {
-
-// With no library there is nothing to resolve: the loader, asked with a null
-// handle, would search the host's own program instead.
-void resolve_entry_points() {
-  if (sound.library == nullptr) {
-    sound = {};
-    return;
-  }
-  sound.play_sound = GetProcAddress(sound.library, "GaugePlaySound");
-  sound.stop_sound = GetProcAddress(sound.library, "GaugeStopSound");
-  sound.terminate_sounds = GetProcAddress(sound.library, "TerminateSounds");
-}
-
-// Takes the library if something already loaded it, else loads it; so a
-// library that appears later is bound at the next update.
-void fetch_library() {
-  sound.library = GetModuleHandleA(SOUND_LIBRARY);
-  if (sound.library == nullptr) sound.library = LoadLibraryA(SOUND_LIBRARY);
-}
-
-}  // namespace
-
-void bind_sound_on_pre_initialize() {
-  if (sound.library == nullptr) sound.library = LoadLibraryA(SOUND_LIBRARY);
-  resolve_entry_points();
-}
-
-void bind_sound_on_pre_update() {
-  fetch_library();
-  resolve_entry_points();
-}
+// Keeps a handle already stored; loads the library only when there is none.
+void bind_sound_on_pre_initialize() { bind_sound(sound.library); }
 
 void release_sound_on_pre_kill() {
-  fetch_library();
-  resolve_entry_points();
+  bind_sound(GetModuleHandleA(SOUND_LIBRARY));
   if (sound.terminate_sounds != nullptr)
     reinterpret_cast<void(HOST_CALL*)()>(sound.terminate_sounds)();
-  if (sound.library != nullptr) FreeLibrary(sound.library);
+  for (; sound.references != 0; --sound.references) FreeLibrary(sound.library);
   // The library may be unloaded now: keep no handle or entry point into it.
   sound = {};
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "host.h"
+#include "library_loading.h"
 
 // The host writes its service table here before calling anything.
 GAUGE_EXPORT MODULE_IMPORTS ImportTable;
@@ -17,14 +18,49 @@ struct SoundBinding {
   void* play_sound;
   void* stop_sound;
   void* terminate_sounds;
+  // Loads of the library this module took with LoadLibraryA and has not
+  // released. Pre-kill releases these and no others: a library found
+  // already loaded holds a reference of whoever loaded it (the host,
+  // another module), which is not this module's to drop.
+  uint32_t references;
 };
 extern SoundBinding sound;
 
+// Named once: each name is stored once in a module, however many routines
+// use it.
 inline constexpr char SOUND_LIBRARY[] = "GaugeSound";
+inline constexpr char PLAY_SOUND[] = "GaugePlaySound";
+inline constexpr char STOP_SOUND[] = "GaugeStopSound";
+inline constexpr char TERMINATE_SOUNDS[] = "TerminateSounds";
 
-// The sound library's part of each service code.
+// Loads the library, counting the load this module then holds.
+inline void* load_sound_library() {
+  void* library = LoadLibraryA(SOUND_LIBRARY);
+  if (library != nullptr) ++sound.references;
+  return library;
+}
+
+// Binds the library `found` loaded, else loads it, and resolves its entry
+// points afresh. With no library there is nothing to resolve: the loader,
+// asked with a null handle, would search the host's own program instead.
+// Inlined where it runs on every update.
+// The handle is read back from `sound` for each lookup rather than kept in a
+// register that the routine would have to save and restore on every call.
+[[gnu::always_inline]] inline void bind_sound(void* found) {
+  sound.library = found != nullptr ? found : load_sound_library();
+  if (sound.library == nullptr) {
+    sound.play_sound = sound.stop_sound = sound.terminate_sounds = nullptr;
+    return;
+  }
+  sound.play_sound = GetProcAddress(sound.library, PLAY_SOUND);
+  sound.stop_sound = GetProcAddress(sound.library, STOP_SOUND);
+  sound.terminate_sounds = GetProcAddress(sound.library, TERMINATE_SOUNDS);
+}
+
+// The sound library's part of the rarer service codes. A pre-update binds
+// the library found loaded (so one that appears later is bound at the next
+// update), else loads it.
 void bind_sound_on_pre_initialize();
-void bind_sound_on_pre_update();
 void release_sound_on_pre_kill();
 
 void HOST_CALL module_init();
@@ -35,19 +71,16 @@ void HOST_CALL module_deinit();
 // included, change nothing.
 template <MODULE_VAR&... refreshed>
 void HOST_CALL service_routine(GAUGEHDR*, int32_t code, uint32_t) {
-  switch (code) {
-    case PANEL_SERVICE_PRE_INITIALIZE:
-      bind_sound_on_pre_initialize();
-      break;
-    case PANEL_SERVICE_PRE_UPDATE:
-      bind_sound_on_pre_update();
-      (ImportTable.services->lookup_var(&refreshed), ...);
-      break;
-    case PANEL_SERVICE_PRE_KILL:
-      release_sound_on_pre_kill();
-      break;
-    default:
-      break;
+  if (code == PANEL_SERVICE_PRE_UPDATE) {
+    bind_sound(GetModuleHandleA(SOUND_LIBRARY));
+    // The host writes its table before its first call and never moves it:
+    // read once for every refresh.
+    [[maybe_unused]] HostServices* host = ImportTable.services;
+    (host->lookup_var(&refreshed), ...);
+  } else if (code == PANEL_SERVICE_PRE_INITIALIZE) {
+    bind_sound_on_pre_initialize();
+  } else if (code == PANEL_SERVICE_PRE_KILL) {
+    release_sound_on_pre_kill();
   }
 }
 

@@ -28,8 +28,15 @@ inline double own_value(ELEMENT_HEADER* element) {
 }
 
 // Closed only when the gate compares equal to zero: -0 closes it, NaN opens.
-inline double gated_value(ELEMENT_HEADER* element, const MODULE_VAR& gate) {
-  return gate.value == 0.0 ? 0.0 : own_value(element);
+// A float64 equals zero exactly when every bit but the sign is clear, so the
+// test is on the integer words, with the same answer on every value (NaN,
+// infinities and subnormals included) and no float compare.
+inline bool gate_closed(const MODULE_VAR& gate) {
+  struct Words {
+    uint32_t low, high;
+  };
+  auto words = __builtin_bit_cast(Words, gate.value);
+  return ((words.high << 1) | words.low) == 0;
 }
 
 inline void make_bright(ELEMENT_HEADER* element) {
@@ -49,50 +56,57 @@ double HOST_CALL pass_through(ELEMENT_HEADER* self) {
 
 template <auto& element, MODULE_VAR& gate>
 double HOST_CALL power_gated(ELEMENT_HEADER* self) {
-  return detail::gated_value(self, gate);
+  if (detail::gate_closed(gate)) return 0.0;
+  return detail::own_value(self);
 }
 
 template <auto& element, MODULE_VAR& gate>
 double HOST_CALL power_gated_lit(ELEMENT_HEADER* self) {
-  double c = detail::gated_value(self, gate);
   detail::make_bright(self);
-  return c;
+  if (detail::gate_closed(gate)) return 0.0;
+  return detail::own_value(self);
 }
 
-// Green lamp: lit above 16352, dark from above 32 up to 16352.
+// Green lamp: lit above 16352, dark from above 32 up to 16352; lower values
+// (and NaN, above nothing) pass through. A closed gate yields 0.
 template <auto& element, MODULE_VAR& gate>
 double HOST_CALL gear_down_lamp(ELEMENT_HEADER* self) {
-  double c = detail::gated_value(self, gate);
-  if (c > detail::GEAR_DOWN_AND_LOCKED_ABOVE) c = 1.0;
-  if (c > detail::GEAR_IN_TRANSIT_ABOVE) c = 0.0;
   detail::make_bright(self);
-  return c;
+  if (detail::gate_closed(gate)) return 0.0;
+  // Asked in this order, a value at or below 32, the usual case, takes one
+  // compare; the answers are those of asking about 16352 first.
+  double c = detail::own_value(self);
+  if (!(c > detail::GEAR_IN_TRANSIT_ABOVE)) return c;
+  return c > detail::GEAR_DOWN_AND_LOCKED_ABOVE ? 1.0 : 0.0;
 }
 
-// Red lamp: lit from above 32 up to 16352, dark above 16352.
+// Red lamp: lit from above 32 up to 16352, dark above 16352; lower values
+// (and NaN) pass through. A closed gate yields 0.
 template <auto& element, MODULE_VAR& gate>
 double HOST_CALL gear_transit_lamp(ELEMENT_HEADER* self) {
-  double c = detail::gated_value(self, gate);
-  if (c > detail::GEAR_DOWN_AND_LOCKED_ABOVE) c = 0.0;
-  if (c > detail::GEAR_IN_TRANSIT_ABOVE) c = 1.0;
   detail::make_bright(self);
-  return c;
+  if (detail::gate_closed(gate)) return 0.0;
+  double c = detail::own_value(self);
+  if (!(c > detail::GEAR_IN_TRANSIT_ABOVE)) return c;
+  return c > detail::GEAR_DOWN_AND_LOCKED_ABOVE ? 0.0 : 1.0;
 }
 
-// Oil pressure caution: dark while the watched pressure is above 40.
+// Oil pressure caution: dark while the watched pressure is above 40, else
+// the gated own value.
 template <auto& element, MODULE_VAR& gate, MODULE_VAR& watched>
 double HOST_CALL oil_caution_lamp(ELEMENT_HEADER* self) {
-  double c = detail::gated_value(self, gate);
   detail::make_bright(self);
-  return watched.value > 40.0 ? 0.0 : c;
+  if (watched.value > 40.0 || detail::gate_closed(gate)) return 0.0;
+  return detail::own_value(self);
 }
 
 // Propeller beta warning: lit while the watched value is above 1.4396,
-// whatever the gate. Leaves the image flags alone.
+// whatever the gate, else the gated own value. Leaves the image flags alone.
 template <auto& element, MODULE_VAR& gate, MODULE_VAR& watched>
 double HOST_CALL beta_warning_lamp(ELEMENT_HEADER* self) {
-  double c = detail::gated_value(self, gate);
-  return watched.value > 1.4396 ? 1.0 : c;
+  if (watched.value > 1.4396) return 1.0;
+  if (detail::gate_closed(gate)) return 0.0;
+  return detail::own_value(self);
 }
 
 }  // namespace frame

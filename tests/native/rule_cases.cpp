@@ -1,5 +1,7 @@
 #include "rule_cases.h"
 
+#include <bit>
+
 namespace {
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
@@ -9,12 +11,30 @@ const double just_above_32 = std::nextafter(32.0, inf);
 const double just_above_40 = std::nextafter(40.0, inf);
 const double just_above_1_4396 = std::nextafter(1.4396, inf);
 
+// Values by their bits: each sets bits in only one 32-bit half of a float64,
+// or only the sign, where a test of the gate on the halves could slip.
+const double smallest_subnormal = std::bit_cast<double>(0x1ull);
+const double high_word_subnormal = std::bit_cast<double>(0x100000000ull);
+const double negative_subnormal = std::bit_cast<double>(0x8000000000000001ull);
+const double negative_nan = std::bit_cast<double>(0xFFF8000000000000ull);
+const double low_payload_nan = std::bit_cast<double>(0x7FF0000000000001ull);
+
 // How the gate opens and closes, for any rule that reads it: closed only at
-// +0 and -0; negative values, infinities and NaN open it.
+// +0 and -0; negative values, infinities, subnormals and NaN open it.
 std::vector<RuleCase> gate_cases(double own) {
-  return {{0.0, own, 0.0, 0.0},  {-0.0, own, 0.0, 0.0}, {1.0, own, 0.0, own},
-          {-1.0, own, 0.0, own}, {nan, own, 0.0, own},  {inf, own, 0.0, own},
-          {-inf, own, 0.0, own}};
+  return {{0.0, own, 0.0, 0.0},
+          {-0.0, own, 0.0, 0.0},
+          {1.0, own, 0.0, own},
+          {-1.0, own, 0.0, own},
+          {nan, own, 0.0, own},
+          {negative_nan, own, 0.0, own},
+          {low_payload_nan, own, 0.0, own},
+          {inf, own, 0.0, own},
+          {-inf, own, 0.0, own},
+          {smallest_subnormal, own, 0.0, own},
+          {high_word_subnormal, own, 0.0, own},
+          {negative_subnormal, own, 0.0, own},
+          {2.0, own, 0.0, own}};
 }
 
 std::vector<RuleCase> join(std::vector<RuleCase> a,
@@ -37,7 +57,7 @@ const RuleTable pass_through{"pass_through",
 
 const RuleTable power_gated{
     "power_gated", false, false,
-    join(gate_cases(1.0),
+    join(join(gate_cases(1.0), gate_cases(-0.0)),
          {{1.0, nan, 0.0, nan}, {1.0, -2.5, 0.0, -2.5}, {5.0, 0.0, 0.0, 0.0}})};
 
 const RuleTable power_gated_lit{"power_gated_lit", true, false,
@@ -58,6 +78,9 @@ const RuleTable gear_down_lamp{
                            {1.0, -5.0, 0.0, -5.0},
                            {1.0, -inf, 0.0, -inf},
                            {1.0, nan, 0.0, nan},
+                           {1.0, negative_nan, 0.0, negative_nan},
+                           {1.0, -0.0, 0.0, -0.0},
+                           {-0.0, -0.0, 0.0, 0.0},
                            {0.0, 20000.0, 0.0, 0.0},
                            {nan, 20000.0, 0.0, 1.0}})};
 
@@ -74,7 +97,10 @@ const RuleTable gear_transit_lamp{
                            {1.0, 0.0, 0.0, 0.0},
                            {1.0, -5.0, 0.0, -5.0},
                            {1.0, nan, 0.0, nan},
+                           {1.0, -0.0, 0.0, -0.0},
+                           {1.0, -inf, 0.0, -inf},
                            {0.0, 100.0, 0.0, 0.0},
+                           {0.0, 20000.0, 0.0, 0.0},
                            {nan, 100.0, 0.0, 1.0}})};
 
 // Dark while the watched value is above 40; the own value is what it shows.
@@ -87,6 +113,11 @@ const RuleTable oil_caution_lamp{
                            {0.0, 1.0, 40.5, 0.0},
                            {1.0, 1.0, inf, 0.0},
                            {1.0, 2.0, nan, 2.0},
+                           {1.0, 2.0, negative_nan, 2.0},
+                           {0.0, 2.0, nan, 0.0},
+                           {1.0, -0.0, 40.0, -0.0},
+                           {1.0, -0.0, -0.0, -0.0},
+                           {-0.0, -0.0, -0.0, 0.0},
                            {1.0, 2.0, -inf, 2.0},
                            {1.0, 7.0, 10.0, 7.0},
                            {nan, 7.0, 10.0, 7.0}})};
@@ -102,6 +133,9 @@ const RuleTable beta_warning_lamp{
                            {-0.0, 0.0, inf, 1.0},
                            {1.0, 0.25, nan, 0.25},
                            {0.0, 0.25, nan, 0.0},
+                           {1.0, 0.25, negative_nan, 0.25},
+                           {1.0, -0.0, 1.0, -0.0},
+                           {-0.0, -0.0, -inf, 0.0},
                            {nan, 2.0, 0.0, 2.0},
                            {1.0, 3.0, 1.0, 3.0}})};
 

@@ -19,16 +19,19 @@ constexpr ServiceRoutine three_vars =
     &frame::service_routine<gate, oil_1, oil_2>;
 constexpr ServiceRoutine no_vars = &frame::service_routine<>;
 
-GAUGEHDR gauge{};
+// Two instances of one gauge: the host hands each its own gauge record; the
+// sound binding is the module's and shared by both.
+GAUGEHDR gauge{}, second_gauge{};
 
 void restart() {
   fake::install(ImportTable);
   fake::reset();
 }
 
-Calls serve(ServiceRoutine service, int32_t code, uint32_t extra = 0) {
+Calls serve(ServiceRoutine service, int32_t code, uint32_t extra = 0,
+            GAUGEHDR& instance = gauge) {
   fake::take_calls();
-  service(&gauge, code, extra);
+  service(&instance, code, extra);
   return fake::take_calls();
 }
 
@@ -192,4 +195,92 @@ TEST_CASE("the sound library's play and stop entry points are never called") {
     CHECK(call != "GaugePlaySound");
     CHECK(call != "GaugeStopSound");
   }
+}
+
+// The host (or another module) holding its own load of the library: the
+// double counts it like any other load.
+TEST_CASE("the module releases only the library loads it took") {
+  restart();
+  const Calls kill_without_release =
+      Calls{"GetModuleHandleA GaugeSound"} + resolve + Calls{"TerminateSounds"};
+
+  SUBCASE("found loaded by the host at the first update") {
+    fake::sound_library.loads = 1;
+    CHECK(serve(no_vars, PANEL_SERVICE_PRE_UPDATE) ==
+          Calls{"GetModuleHandleA GaugeSound"} + resolve);
+    CHECK(serve(no_vars, PANEL_SERVICE_PRE_KILL) == kill_without_release);
+    CHECK(fake::sound_library.loads == 1);
+  }
+  SUBCASE("loaded by the host after pre-initialise found it missing") {
+    fake::sound_library.installed = false;
+    serve(no_vars, PANEL_SERVICE_PRE_INITIALIZE);
+    fake::sound_library.installed = true;
+    fake::sound_library.loads = 1;
+    serve(no_vars, PANEL_SERVICE_PRE_UPDATE);
+    CHECK(serve(no_vars, PANEL_SERVICE_PRE_KILL) == kill_without_release);
+    CHECK(fake::sound_library.loads == 1);
+  }
+  SUBCASE("loaded by the host and by pre-initialise: the module drops one") {
+    fake::sound_library.loads = 1;
+    CHECK(serve(no_vars, PANEL_SERVICE_PRE_INITIALIZE) ==
+          Calls{"LoadLibraryA GaugeSound"} + resolve);
+    serve(no_vars, PANEL_SERVICE_PRE_UPDATE);
+    CHECK(serve(no_vars, PANEL_SERVICE_PRE_KILL) ==
+          kill_without_release + Calls{"FreeLibrary"});
+    CHECK(fake::sound_library.loads == 1);
+  }
+  SUBCASE("a second kill releases nothing more") {
+    fake::sound_library.loads = 1;
+    serve(no_vars, PANEL_SERVICE_PRE_INITIALIZE);
+    serve(no_vars, PANEL_SERVICE_PRE_KILL);
+    CHECK(serve(no_vars, PANEL_SERVICE_PRE_KILL) == kill_without_release);
+    CHECK(fake::sound_library.loads == 1);
+  }
+  CHECK(frame::sound.library == nullptr);
+  CHECK(frame::sound.references == 0);
+}
+
+TEST_CASE("two instances of one gauge share the module's one load") {
+  for (int host_loads : {0, 1}) {
+    INFO("loads held by the host: ", host_loads);
+    restart();
+    fake::sound_library.loads = host_loads;
+    serve(no_vars, PANEL_SERVICE_PRE_INITIALIZE, 0, gauge);
+    // The second instance finds the binding made: it loads nothing.
+    CHECK(serve(no_vars, PANEL_SERVICE_PRE_INITIALIZE, 0, second_gauge) ==
+          resolve);
+    serve(no_vars, PANEL_SERVICE_PRE_UPDATE, 0, gauge);
+    serve(no_vars, PANEL_SERVICE_PRE_UPDATE, 0, second_gauge);
+    // The first kill releases the module's load, as with one instance.
+    CHECK(serve(no_vars, PANEL_SERVICE_PRE_KILL, 0, gauge) ==
+          Calls{"GetModuleHandleA GaugeSound"} + resolve +
+              Calls{"TerminateSounds", "FreeLibrary"});
+    CHECK(fake::sound_library.loads == host_loads);
+    // The second instance binds afresh at its next update: it loads the
+    // library itself only when nobody else holds it, and its kill releases
+    // only that.
+    serve(no_vars, PANEL_SERVICE_PRE_UPDATE, 0, second_gauge);
+    CHECK(fake::sound_library.loads == 1);
+    CHECK(frame::sound.references == 1 - host_loads);
+    serve(no_vars, PANEL_SERVICE_PRE_KILL, 0, second_gauge);
+    CHECK(fake::sound_library.loads == host_loads);
+    CHECK(fake::sound_library.terminate_calls == 2);
+  }
+}
+
+TEST_CASE("a late library loaded by someone else is not released") {
+  restart();
+  fake::sound_library.installed = false;
+  serve(no_vars, PANEL_SERVICE_PRE_INITIALIZE);
+  serve(no_vars, PANEL_SERVICE_PRE_UPDATE);
+  // Another module's update loads the library, now installed.
+  fake::sound_library.installed = true;
+  fake::sound_library.loads = 1;
+  CHECK(serve(no_vars, PANEL_SERVICE_PRE_UPDATE) ==
+        Calls{"GetModuleHandleA GaugeSound"} + resolve);
+  CHECK(serve(no_vars, PANEL_SERVICE_PRE_KILL) ==
+        Calls{"GetModuleHandleA GaugeSound"} + resolve +
+            Calls{"TerminateSounds"});
+  CHECK(fake::sound_library.loads == 1);
+  CHECK(fake::sound_library.terminate_calls == 1);
 }

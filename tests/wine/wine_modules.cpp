@@ -21,6 +21,25 @@ std::string folder_from(const char* variable) {
   return value;
 }
 
+// Takes the address range a module asks to be loaded at, so that the loader
+// must place it elsewhere and apply its base relocations. Returns it.
+void* take_preferred_address(const std::string& path) {
+  HMODULE as_data =
+      LoadLibraryExA(path.c_str(), nullptr, LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  if (as_data == nullptr) throw std::runtime_error("cannot map " + path);
+  auto* base = reinterpret_cast<const BYTE*>(
+      reinterpret_cast<uintptr_t>(as_data) & ~uintptr_t{3});
+  auto* headers = reinterpret_cast<const IMAGE_NT_HEADERS32*>(
+      base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
+  void* preferred =
+      reinterpret_cast<void*>(uintptr_t{headers->OptionalHeader.ImageBase});
+  SIZE_T size = headers->OptionalHeader.SizeOfImage;
+  FreeLibrary(as_data);
+  if (VirtualAlloc(preferred, size, MEM_RESERVE, PAGE_NOACCESS) == nullptr)
+    throw std::runtime_error("cannot reserve the address of " + path);
+  return preferred;
+}
+
 }  // namespace
 
 HMODULE load_module(const std::string& gauge) {
@@ -35,8 +54,12 @@ HMODULE load_module(const std::string& gauge) {
   HMODULE& module = loaded[gauge];
   if (module == nullptr) {
     std::string path = folder_from("GAUGE_MODULES_DIR") + "\\" + gauge + ".gau";
+    void* taken = std::getenv("GAUGE_MODULES_AWAY") != nullptr
+                      ? take_preferred_address(path)
+                      : nullptr;
     module = LoadLibraryA(path.c_str());
     if (module == nullptr) throw std::runtime_error("cannot load " + path);
+    if (module == taken) throw std::runtime_error(path + " was not relocated");
   }
   return module;
 }
