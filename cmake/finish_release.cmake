@@ -1,9 +1,9 @@
 # Run at the end of installing the release (and of packaging it): strips
-# the symbol tables from the modules, the bench and the sound stand-in, then
-# writes SHA256SUMS, in the format `sha256sum -c` reads, of every file.
+# the symbol tables from the bench and the sound stand-in (the modules are
+# linked without one and ship byte for byte as tested), then writes
+# SHA256SUMS, in the format `sha256sum -c` reads, of every file.
 set(root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
-file(GLOB binaries "${root}/Panel/*.gau" "${root}/Bench/*.exe"
-     "${root}/Bench/sound/*.dll")
+file(GLOB binaries "${root}/Bench/*.exe" "${root}/Bench/sound/*.dll")
 foreach(binary IN LISTS binaries)
   execute_process(COMMAND "${STRIP}" --strip-all "${binary}"
                   RESULT_VARIABLE failed)

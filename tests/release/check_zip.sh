@@ -43,6 +43,8 @@ sys.exit(header.PointerToSymbolTable != 0 or header.NumberOfSymbols != 0)
 PY
   "$python" "$source/tests/module_file/check_module.py" "$module" ||
     fail "module file check of $module"
+  cmp -s "$module" "$build/modules/$(basename "$module")" ||
+    fail "$module is not the module the tests ran"
 done
 
 echo "== the bench from its folder"
