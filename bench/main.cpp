@@ -19,7 +19,9 @@ constexpr const char* USAGE =
     "  click MODULE X Y [--hold N] [--set ID=VALUE]...\n"
     "  run SCRIPT\n"
     "  panel PANEL.CFG -o OUT.png [--modules DIR] [--set ID=VALUE]... "
-    "[--night] [--strict]\n";
+    "[--night] [--strict]\n"
+    "  panel-run SCRIPT [--panel FILE] [--systems FILE] [--modules DIR]\n"
+    "  live PANEL.CFG [--systems FILE] [--state NAME] [--modules DIR]\n";
 
 int dispatch(bench::Args args) {
   // Where modules find the sound library: by default the stand-in's folder,
@@ -57,6 +59,8 @@ int dispatch(bench::Args args) {
   if (command == "click") return bench::click_command(args);
   if (command == "run") return bench::run_command(args);
   if (command == "panel") return bench::panel_command(args);
+  if (command == "panel-run") return bench::panel_run_command(args);
+  if (command == "live") return bench::live_command(args);
   throw bench::BenchError("unknown command '" + command + "'\n" + USAGE);
 }
 

@@ -172,6 +172,12 @@ Image Panel::frame(const RenderOptions& options) {
   return picture;
 }
 
+std::vector<Panel::Placed> Panel::placed() {
+  std::vector<Placed> all;
+  for (Gauge& gauge : gauges_) all.push_back({gauge.place, *gauge.host});
+  return all;
+}
+
 int panel_command(const Args& args) {
   ArgReader reader{args, "panel"};
   const char* usage =

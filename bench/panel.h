@@ -45,6 +45,12 @@ class Panel {
   // Updates every gauge as the host does before drawing, then draws them.
   Image frame(const RenderOptions& options);
   int drawn() const { return int(gauges_.size()); }
+  // The gauges loaded, in drawing order, for hit tests and clicks.
+  struct Placed {
+    const PanelPlace& place;
+    GaugeHost& host;
+  };
+  std::vector<Placed> placed();
 
  private:
   struct Gauge {

@@ -1,0 +1,168 @@
+#include "bench/panel_session.h"
+
+#include <cstdio>
+#include <map>
+
+#include "bench/error.h"
+
+namespace bench {
+namespace {
+
+std::string folder_of(const std::string& path) {
+  size_t slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+}  // namespace
+
+// As Panel::frame places a gauge: a width alone keeps its proportions.
+void placed_size(const PanelPlace& place, int w, int h, int* width,
+                 int* height) {
+  *width = place.width ? place.width : w;
+  *height = place.height  ? place.height
+            : place.width ? (h * *width + w / 2) / w
+                          : h;
+}
+
+PanelSession::PanelSession(const SessionFiles& files) : files_(files) {
+  if (files_.modules.empty()) files_.modules = folder_of(files_.panel);
+  if (files_.systems.empty())
+    files_.systems = folder_of(files_.panel) + "/systems.cfg";
+  layout_ = read_panel(files_.panel, files_.window);
+  model_ = read_systems(files_.systems);
+  systems_ = std::make_unique<Systems>(model_, variables_);
+  systems_->reset(model_.states.front());
+  load();
+}
+
+PanelSession::~PanelSession() {
+  placed_.clear();
+  panel_.reset();  // stops the gauges before the variables go
+}
+
+void PanelSession::load() {
+  panel_ = std::make_unique<Panel>(layout_, files_.modules, variables_, false);
+  placed_ = panel_->placed();
+  // What the gauges read and send, learnt as `info` learns it: a first
+  // update for the variables, each click action called once for its event.
+  PanelUse use{.complete = placed_.size() == layout_.places.size()};
+  area_events_.clear();
+  for (Panel::Placed& gauge : placed_) {
+    gauge.host.update();
+    for (const Element& element : gauge.host.module().elements())
+      if (element.var != nullptr) use.variables_read.insert(element.var->id);
+    use.variables_read.insert(gauge.host.looked_up.begin(),
+                              gauge.host.looked_up.end());
+    for (const Area& area : gauge.host.module().areas()) {
+      const MOUSERECT& r = *area.rect;
+      for (const KeyEvent& event : gauge.host.call_action(
+               area, r.x + r.width / 2, r.y + r.height / 2)) {
+        use.events_sent.insert(event.id);
+        area_events_[area.rect].push_back(event.id);
+      }
+    }
+  }
+  for (const std::string& warning : check_systems(model_, use))
+    std::fprintf(stderr, "bench: warning: %s\n", warning.c_str());
+}
+
+void PanelSession::reload() {
+  placed_.clear();
+  area_events_.clear();
+  panel_.reset();
+  load();
+}
+
+void PanelSession::reset(const std::string& state) {
+  const StateDef* found =
+      state.empty() ? &model_.states.front() : model_.find_state(state);
+  if (found == nullptr) {
+    std::string known;
+    for (const StateDef& s : model_.states) known += " " + s.name;
+    throw BenchError(model_.file + ": no state '" + state +
+                     "' (states:" + known + ")");
+  }
+  systems_->reset(*found);
+}
+
+std::optional<PanelSession::Target> PanelSession::locate(int x, int y) {
+  // The last gauge drawn lies on top.
+  for (auto it = placed_.rbegin(); it != placed_.rend(); ++it) {
+    GaugeModule& module = it->host.module();
+    int w = 0, h = 0;
+    placed_size(it->place, module.width(), module.height(), &w, &h);
+    int dx = x - it->place.x, dy = y - it->place.y;
+    if (dx < 0 || dy < 0 || dx >= w || dy >= h) continue;
+    return Target{&*it, int(int64_t(dx) * module.width() / w),
+                  int(int64_t(dy) * module.height() / h)};
+  }
+  return std::nullopt;
+}
+
+Box PanelSession::area_box(Panel::Placed& gauge, const MOUSERECT& r) {
+  GaugeModule& module = gauge.host.module();
+  int w = 0, h = 0;
+  placed_size(gauge.place, module.width(), module.height(), &w, &h);
+  return {gauge.place.x + r.x * w / module.width(),
+          gauge.place.y + r.y * h / module.height(),
+          r.width * w / module.width(), r.height * h / module.height()};
+}
+
+std::string PanelSession::event_name(uint32_t id) const {
+  const EventDef* event = model_.find_event(id);
+  return event ? event->name : hex(id);
+}
+
+Hover PanelSession::hover(int x, int y) {
+  Hover hover;
+  std::optional<Target> target = locate(x, y);
+  if (!target) return hover;
+  GaugeHost& host = target->gauge->host;
+  GaugeModule& module = host.module();
+  hover.gauge = module.name();
+  hover.tooltip = module.tooltip() ? module.tooltip() : "";
+  const Area* area = host.hit(target->x, target->y);
+  if (area == nullptr) return hover;
+  const MOUSERECT& r = *area->rect;
+  hover.area = area->number;
+  hover.cursor = r.cursor;
+  hover.repeats = (r.mouse_flags & MOUSE_LEFT_REPEAT) == MOUSE_LEFT_REPEAT;
+  for (uint32_t id : area_events_[area->rect])
+    hover.event += (hover.event.empty() ? "" : " ") + event_name(id);
+  hover.box = area_box(*target->gauge, r);
+  return hover;
+}
+
+std::vector<Systems::Change> PanelSession::press(int x, int y) {
+  std::vector<Systems::Change> changes;
+  std::optional<Target> target = locate(x, y);
+  if (!target) return changes;
+  GaugeHost& host = target->gauge->host;
+  const Area* area = host.hit(target->x, target->y);
+  if (area == nullptr) return changes;
+  for (const KeyEvent& event : host.call_action(*area, target->x, target->y))
+    changes.push_back(systems_->apply(event.id));
+  return changes;
+}
+
+Image PanelSession::frame(const RenderOptions& options) {
+  RenderOptions gauges = options;
+  gauges.areas = false;  // outlined below in panel pixels, named by the model
+  if (!panel_)           // a reload that failed
+    return Image(layout_.width, layout_.height, layout_.background);
+  Image picture = panel_->frame(gauges);
+  if (!options.areas) return picture;
+  const Rgba yellow = {255, 220, 0, 255};
+  for (Panel::Placed& gauge : placed_)
+    for (const Area& area : gauge.host.module().areas()) {
+      Box box = area_box(gauge, *area.rect);
+      outline(picture, box.left, box.top, box.width, box.height, yellow);
+      std::string names;
+      for (uint32_t id : area_events_[area.rect])
+        names += (names.empty() ? "" : " ") + event_name(id);
+      label(picture, box.left + 2, box.top + 2, names, yellow);
+    }
+  return picture;
+}
+
+}  // namespace bench
