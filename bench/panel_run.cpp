@@ -21,11 +21,13 @@ constexpr const char* PANEL_RUN_HELP =
     "  state NAME | click X Y | hold X Y SECONDS | hover X Y | wait SECONDS\n"
     "  set VARIABLE VALUE | event NAME | view day|night\n"
     "  render OUT.png [areas] [X Y W H]\n"
-    "  expect VARIABLE [OP] VALUE | expect pixel X Y R G B [TOLERANCE]\n"
+    "  expect VARIABLE [OP] VALUE\n"
+    "  expect pixel X Y R G B [TOLERANCE] | expect pixel X Y bright|dark\n"
     "  expect tooltip TEXT | expect cursor N | expect area EVENT|none\n"
     "VARIABLE: a name from the systems file or an id; OP: = != < > <= >=";
 
 constexpr int DEFAULT_TOLERANCE = 24;
+constexpr int BRIGHT_MEAN = 140, DARK_MEAN = 90;  // of red, green and blue
 constexpr double MAX_SECONDS = 3600;
 
 bool absolute(const std::string& path) {
@@ -261,22 +263,33 @@ class PanelRun {
     return check(c.holds(got), format("%s = %g", what.c_str(), got));
   }
 
+  // expect pixel X Y R G B [TOLERANCE], or X Y bright|dark: a lit lamp or
+  // a chrome lever against an unlit lamp or a black gap, whatever the art's
+  // exact colours.
   bool expect_pixel(PanelSession& s) {
-    if (words_.size() != 7 && words_.size() != 8)
-      fail("expect pixel X Y R G B [TOLERANCE]");
+    bool shade =
+        words_.size() == 5 && (words_[4] == "bright" || words_[4] == "dark");
+    if (!shade && words_.size() != 7 && words_.size() != 8)
+      fail("expect pixel X Y R G B [TOLERANCE] | expect pixel X Y bright|dark");
     Image picture = s.frame(RenderOptions{.night = night_});
     int x = integer(2), y = integer(3);
     if (x < 0 || y < 0 || x >= picture.width || y >= picture.height)
       fail(format("%d,%d is outside the %dx%d panel", x, y, picture.width,
                   picture.height));
+    Rgba p = picture.at(x, y);
+    std::string got = format("pixel %d,%d is %d %d %d", x, y, p.r, p.g, p.b);
+    if (shade) {
+      int mean = (p.r + p.g + p.b) / 3;
+      return check(
+          words_[4] == "bright" ? mean >= BRIGHT_MEAN : mean < DARK_MEAN, got);
+    }
     int want[3] = {integer(4), integer(5), integer(6)};
     int tolerance = words_.size() == 8 ? integer(7) : DEFAULT_TOLERANCE;
-    Rgba p = picture.at(x, y);
-    int got[3] = {p.r, p.g, p.b};
+    int have[3] = {p.r, p.g, p.b};
     bool near = true;
     for (int i = 0; i < 3; ++i)
-      near = near && std::abs(got[i] - want[i]) <= tolerance;
-    return check(near, format("pixel %d,%d is %d %d %d", x, y, p.r, p.g, p.b));
+      near = near && std::abs(have[i] - want[i]) <= tolerance;
+    return check(near, got);
   }
 
   bool check(bool passed, const std::string& got) const {
@@ -286,8 +299,6 @@ class PanelRun {
       say("ok:" + wanted);
       return true;
     }
-    std::fprintf(stderr, "%s: expected%s, but %s\n", where_.c_str(),
-                 wanted.c_str(), got.c_str());
     std::printf("%s: FAILED: expected%s, but %s\n", where_.c_str(),
                 wanted.c_str(), got.c_str());
     return false;
