@@ -146,7 +146,7 @@ Panel::Panel(const PanelLayout& layout, const std::string& modules,
 Image Panel::frame(const RenderOptions& options) {
   Image picture(layout_.width, layout_.height, layout_.background);
   if (options.night) {
-    Shade night{.dark = true};
+    Shade night{.dark = true, .light = options.light};
     for (Rgba& pixel : picture.pixels) pixel = night.apply(pixel);
   }
   for (Gauge& gauge : gauges_) {

@@ -1,5 +1,6 @@
 #include "bench/panel_session.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -148,7 +149,10 @@ std::vector<Systems::Change> PanelSession::press(int x, int y) {
 Image PanelSession::frame(const RenderOptions& options) {
   RenderOptions gauges = options;
   gauges.areas = false;  // outlined below in panel pixels, named by the model
-  if (!panel_)           // a reload that failed
+  if (model_.light >= 0)
+    gauges.light = float(std::clamp(
+        variables_.get(model_.variables[model_.light].storage), 0.0, 1.0));
+  if (!panel_)  // a reload that failed
     return Image(layout_.width, layout_.height, layout_.background);
   Image picture = panel_->frame(gauges);
   if (!options.areas) return picture;

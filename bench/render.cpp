@@ -40,7 +40,8 @@ Image render_gauge(GaugeHost& host, const RenderOptions& options) {
   Image picture(module.width(), module.height());
   for (const Element& element : module.elements()) {
     const ELEMENT_HEADER& record = *element.record;
-    Shade shade{.dark = options.night && !(record.image_flags & IMAGE_BRIGHT)};
+    Shade shade{.dark = options.night && !(record.image_flags & IMAGE_BRIGHT),
+                .light = options.light};
     PIXPOINT at = record.position;
     if (record.kind == ELEMENT_KIND_NEEDLE) {
       double angle = needle_angle(element.table, at, host.value(element));

@@ -76,16 +76,19 @@ class Reader {
       rule();
     else if (verb == "state")
       state();
+    else if (verb == "light")
+      light();
     else if (state_ != nullptr && words_.size() >= 2 && words_[1] == "=")
       fail("state lines are VARIABLE = VALUE");
     else
-      fail("unknown statement '" + verb + "' (var, event, on, rule, state)");
+      fail("unknown statement '" + verb +
+           "' (var, event, on, rule, state, light)");
     if (verb != "state") state_ = nullptr;
   }
 
   static bool is_keyword(const std::string& word) {
     return word == "var" || word == "event" || word == "on" || word == "rule" ||
-           word == "state";
+           word == "state" || word == "light";
   }
 
   void expect_words(size_t low, size_t high, const char* usage) {
@@ -253,6 +256,12 @@ class Reader {
     model_.rules.push_back(r);
   }
 
+  void light() {
+    expect_words(2, 2, "light VARIABLE");
+    if (model_.light >= 0) fail("the panel light is named twice");
+    model_.light = variable(words_[1]);
+  }
+
   void state() {
     expect_words(2, 4, "state NAME [like OTHER]");
     std::string name = new_name(words_[1], "state");
@@ -391,6 +400,7 @@ std::vector<std::string> check_systems(const SystemsModel& model,
     return format("%s line %d: ", model.file.c_str(), line);
   };
   std::set<int> model_reads;
+  if (model.light >= 0) model_reads.insert(model.light);
   for (const Rule& r : model.rules) {
     if (r.target_variable >= 0) model_reads.insert(r.target_variable);
     for (const Condition& c : r.when) model_reads.insert(c.variable);

@@ -76,6 +76,7 @@ struct SystemsModel {
   std::vector<EventDef> events;
   std::vector<Rule> rules;       // grouped by variable, in evaluation order
   std::vector<StateDef> states;  // the first is the default
+  int light = -1;  // the variable whose 0 to 1 sets the night flood light
 
   int find_variable(const std::string& name) const;  // -1 if none
   const EventDef* find_event(uint32_t id) const;
