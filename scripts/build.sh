@@ -25,3 +25,7 @@ echo "Gauge modules:   $build/modules/"
 echo "Panel by day:    $pictures/panel_day.png"
 echo "Panel by night:  $pictures/panel_night.png"
 echo "Single gauges:   $pictures/"
+echo
+echo "Open the live panel, to click and fly with:"
+echo "  scripts/live.sh                     (on Linux, through Wine)"
+echo "  bench.exe live panel\\panel.cfg --modules modules   (on Windows)"
