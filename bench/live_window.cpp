@@ -274,8 +274,10 @@ int run_window(Driver& driver, const std::string& title, int width,
   ClientToScreen(hwnd, &origin);
   char where[160];
   std::snprintf(where, sizeof where,
-                "window: panel %dx%d at screen %ld,%ld, scale %.3f", width,
-                height, origin.x, origin.y, window.scale);
+                "window: panel %dx%d at screen %ld,%ld, scale %.3f "
+                "(work area %ldx%ld)",
+                width, height, origin.x, origin.y, window.scale,
+                work.right - work.left, work.bottom - work.top);
   driver.note(where);
 
   MSG msg;
