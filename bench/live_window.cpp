@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <vector>
 
 namespace live {
@@ -32,6 +33,7 @@ struct Window {
   DWORD still_since = 0;
   Pointer pointer{};
   std::string tooltip_shown{};
+  int status = 0;  // the exit status once the window closes
 
   int panel_x(int client_x) const { return int(client_x / scale); }
   int panel_y(int client_y) const { return int(client_y / scale); }
@@ -225,7 +227,15 @@ LRESULT CALLBACK window_procedure(HWND hwnd, UINT msg, WPARAM wparam,
       reinterpret_cast<Window*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
   if (window == nullptr || window->hwnd == nullptr)
     return DefWindowProcA(hwnd, msg, wparam, lparam);
-  return window->message(msg, wparam, lparam);
+  // No exception may cross Windows' own frames: report it and close.
+  try {
+    return window->message(msg, wparam, lparam);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "bench: %s\n", error.what());
+    window->status = 2;
+    DestroyWindow(hwnd);
+    return 0;
+  }
 }
 
 }  // namespace
@@ -285,7 +295,7 @@ int run_window(Driver& driver, const std::string& title, int width,
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
   }
-  return 0;
+  return window.status;
 }
 
 }  // namespace live

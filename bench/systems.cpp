@@ -78,8 +78,9 @@ class Reader {
       state();
     else if (verb == "light")
       light();
-    else if (state_ != nullptr && words_.size() >= 2 && words_[1] == "=")
-      fail("state lines are VARIABLE = VALUE");
+    else if (words_.size() >= 2 && words_[1] == "=")
+      fail(state_ ? "state lines are VARIABLE = VALUE"
+                  : "VARIABLE = VALUE lines follow a state line");
     else
       fail("unknown statement '" + verb +
            "' (var, event, on, rule, state, light)");

@@ -67,4 +67,21 @@ check state_value 2 "state_value.cfg line 5: 'on' is not a number" \
 check silent_event 0 "silent_event.cfg line 4: no click area sends event 'FLAPS' (0x10999)" \
   'event FLAPS 0x10999'
 
+check outside_state 2 "outside_state.cfg line 4: VARIABLE = VALUE lines follow a state line" \
+  'gear_lever = 1'
+
+# The shipped model covers every click area of the shipped panel, and every
+# event it names is sent by one: no warning at all.
+printf 'expect power 1\n' >"$work/shipped.txt"
+$bench panel-run "$work/shipped.txt" --panel "$panel" --modules "$modules" \
+  >"$work/shipped.out" 2>&1
+got=$?
+if [ "$got" -ne 0 ] || grep -q "warning" "$work/shipped.out"; then
+  echo "FAIL shipped model: status $got, output:"
+  sed 's/^/    /' "$work/shipped.out"
+  failures=$((failures + 1))
+else
+  echo "ok   shipped model: no warnings"
+fi
+
 [ "$failures" -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }
