@@ -14,6 +14,17 @@ std::string folder_of(const std::string& path) {
   return slash == std::string::npos ? "." : path.substr(0, slash);
 }
 
+// How wide `label` draws a text: measured by drawing it.
+int label_width(const std::string& text) {
+  Image scratch(int(text.size()) * 8 + 8, 12);
+  label(scratch, 0, 0, text, {255, 255, 255, 255});
+  int width = 0;
+  for (int y = 0; y < scratch.height; ++y)
+    for (int x = width; x < scratch.width; ++x)
+      if (scratch.at(x, y).a != 0) width = x + 1;
+  return width;
+}
+
 }  // namespace
 
 // As Panel::frame places a gauge: a width alone keeps its proportions.
@@ -156,15 +167,34 @@ Image PanelSession::frame(const RenderOptions& options) {
     return Image(layout_.width, layout_.height, layout_.background);
   Image picture = panel_->frame(gauges);
   if (!options.areas) return picture;
-  const Rgba yellow = {255, 220, 0, 255};
+  const Rgba yellow = {255, 220, 0, 255}, shadow = {0, 0, 0, 255};
   for (Panel::Placed& gauge : placed_)
     for (const Area& area : gauge.host.module().areas()) {
       Box box = area_box(gauge, *area.rect);
       outline(picture, box.left, box.top, box.width, box.height, yellow);
+    }
+  // Each name on a dark plate at its area's top left, moved down past the
+  // plates already placed where narrow areas stand side by side.
+  std::vector<Box> plates;
+  for (Panel::Placed& gauge : placed_)
+    for (const Area& area : gauge.host.module().areas()) {
+      Box box = area_box(gauge, *area.rect);
       std::string names;
       for (uint32_t id : area_events_[area.rect])
         names += (names.empty() ? "" : " ") + event_name(id);
-      label(picture, box.left + 2, box.top + 2, names, yellow);
+      Box plate{box.left + 1, box.top + 1, label_width(names) + 3, 10};
+      plate.left =
+          std::max(0, std::min(plate.left, picture.width - plate.width));
+      auto overlaps = [&](const Box& a) {
+        return a.left < plate.left + plate.width &&
+               plate.left < a.left + a.width &&
+               a.top < plate.top + plate.height && plate.top < a.top + a.height;
+      };
+      while (std::any_of(plates.begin(), plates.end(), overlaps))
+        plate.top += plate.height;
+      plates.push_back(plate);
+      fill(picture, plate.left, plate.top, plate.width, plate.height, shadow);
+      label(picture, plate.left + 2, plate.top + 1, names, yellow);
     }
   return picture;
 }
