@@ -4,12 +4,17 @@
 # follow, hold a start button and see it repeat, reload the modules, save a
 # screenshot with the bench's key, close it with Escape. On a screen smaller
 # than the panel the window is scaled down, and so are the points used.
-# Usage: live_window.sh WORKDIR PANEL MODULES BENCH-COMMAND...
+# Usage: live_window.sh WORKDIR PANEL MODULES BENCH-COMMAND..., with
+# WINEPREFIX set to the bench's Wine prefix.
 set -u
 work=$1 panel=$2 modules=$3
 shift 3
 mkdir -p "$work"
 rm -f "$work"/live-*.png
+# A Wine server still running from an earlier test holds a desktop made
+# without this display, where no window opens: let it end first, and end
+# this one's before the display goes.
+wineserver -w
 log="$work/live.log"
 : >"$log"
 "$@" live "$panel" --modules "$modules" --shots "$work" >"$log" 2>&1 &
@@ -18,6 +23,7 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 finish() {
   kill "$bench" 2>/dev/null
+  wineserver -w
   echo "--- window log:"; cat "$log"
   exit 1
 }
@@ -95,4 +101,5 @@ while kill -0 "$bench" 2>/dev/null; do
 done
 wait "$bench" || fail "bench live exited with status $?"
 [ "$failures" -eq 0 ] || finish
+wineserver -w
 echo "window test passed"
