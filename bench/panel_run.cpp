@@ -340,7 +340,14 @@ int panel_run_command(const Args& args) {
     std::vector<std::string> words;
     for (std::string word; split >> word;) words.push_back(word);
     if (words.empty()) continue;
-    if (!run.line(words, path + " line " + std::to_string(number))) ++failed;
+    std::string where = path + " line " + std::to_string(number);
+    try {
+      if (!run.line(words, where)) ++failed;
+    } catch (const BenchError& error) {
+      std::string message = error.what();
+      if (message.rfind(where, 0) == 0) throw;
+      throw BenchError(where + ": " + message);
+    }
   }
   if (failed) {
     std::fprintf(stderr, "bench: %d expectation%s failed in %s\n", failed,
