@@ -125,6 +125,7 @@ int live_command(const Args& args) {
   files.window = reader.value("--window", "Window00");
   files.modules = reader.value("--modules");
   files.systems = reader.value("--systems");
+  files.copy_modules = true;
   std::string state = reader.value("--state");
   std::string shots = reader.value("--shots", ".");
   files.panel = reader.positional(

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 
 #include "bench/error.h"
@@ -47,13 +48,49 @@ PanelSession::PanelSession(const SessionFiles& files) : files_(files) {
   load();
 }
 
-PanelSession::~PanelSession() {
+PanelSession::~PanelSession() { unload(); }
+
+void PanelSession::unload() {
   placed_.clear();
-  panel_.reset();  // stops the gauges before the variables go
+  area_events_.clear();
+  panel_.reset();  // stops the gauges and unloads their modules
+  if (!copies_.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(copies_, ignored);
+    copies_.clear();
+  }
+}
+
+// The folder to load modules from: the given one, or a fresh copy of the
+// modules the panel places.
+std::string PanelSession::modules_to_load() {
+  if (!files_.copy_modules) return files_.modules;
+  namespace fs = std::filesystem;
+  std::error_code error;
+  fs::path temp = fs::temp_directory_path(error), folder;
+  // The first name free: creating it is what claims it, also against
+  // another bench starting at the same moment.
+  for (int n = 1; !error && folder.empty() && n <= 1000; ++n)
+    if (fs::create_directory(temp / format("bench-live-%d", n), error))
+      folder = temp / format("bench-live-%d", n);
+  if (folder.empty())
+    throw BenchError("cannot make a folder for module copies in " +
+                     temp.string() + ": " + error.message());
+  copies_ = folder.string();
+  for (const PanelPlace& place : layout_.places) {
+    fs::path from = fs::path(files_.modules) / (place.module + ".gau");
+    if (fs::exists(from, error))
+      fs::copy_file(from, folder / from.filename(),
+                    fs::copy_options::overwrite_existing, error);
+    if (error)
+      throw BenchError(from.string() + ": cannot copy: " + error.message());
+  }
+  return copies_;
 }
 
 void PanelSession::load() {
-  panel_ = std::make_unique<Panel>(layout_, files_.modules, variables_, false);
+  panel_ =
+      std::make_unique<Panel>(layout_, modules_to_load(), variables_, false);
   placed_ = panel_->placed();
   // What the gauges read and send, learnt as `info` learns it: a first
   // update for the variables, each click action called once for its event.
@@ -79,9 +116,7 @@ void PanelSession::load() {
 }
 
 void PanelSession::reload() {
-  placed_.clear();
-  area_events_.clear();
-  panel_.reset();
+  unload();
   load();
 }
 

@@ -20,6 +20,9 @@ struct SessionFiles {
   std::string window = "Window00";
   std::string modules{};  // "": the panel file's folder
   std::string systems{};  // "": panel/systems.cfg beside the panel file
+  // Load copies of the modules, so that a rebuild can write the originals
+  // while they run (Windows will not replace a loaded library's file).
+  bool copy_modules = false;
 };
 
 struct Box {
@@ -70,6 +73,8 @@ class PanelSession {
   std::optional<Target> locate(int x, int y);
   Box area_box(Panel::Placed& gauge, const MOUSERECT& rect);
   void load();
+  void unload();
+  std::string modules_to_load();
 
   SessionFiles files_;
   PanelLayout layout_;
@@ -79,6 +84,7 @@ class PanelSession {
   std::vector<Panel::Placed> placed_;
   std::unique_ptr<Systems> systems_;
   std::map<const MOUSERECT*, std::vector<uint32_t>> area_events_;
+  std::string copies_;  // the folder of copied modules, if any
 };
 
 // The panel coordinates of a gauge drawn at `place` from a bitmap w x h.
