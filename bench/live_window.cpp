@@ -195,7 +195,11 @@ struct Window {
         if (held) ReleaseCapture();
         held = false;
         return 0;
+      case WM_CAPTURECHANGED:  // the button's release may never come
+        held = false;
+        return 0;
       case WM_KEYDOWN:
+        if (lparam & (1 << 30)) return 0;  // a held key's repeats: one press
         if ((wparam >= 'A' && wparam <= 'Z') ||
             (wparam >= '0' && wparam <= '9')) {
           driver.key(char(wparam));
