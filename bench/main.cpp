@@ -20,8 +20,10 @@ constexpr const char* USAGE =
     "  run SCRIPT\n"
     "  panel PANEL.CFG -o OUT.png [--modules DIR] [--set ID=VALUE]... "
     "[--night] [--strict]\n"
-    "  panel-run SCRIPT [--panel FILE] [--systems FILE] [--modules DIR]\n"
-    "  live PANEL.CFG [--systems FILE] [--state NAME] [--modules DIR]\n";
+    "  panel-run SCRIPT [--panel FILE] [--systems FILE] [--modules DIR] "
+    "[--window NAME]\n"
+    "  live PANEL.CFG [--systems FILE] [--state NAME] [--modules DIR] "
+    "[--window NAME] [--shots DIR]\n";
 
 int dispatch(bench::Args args) {
   // Where modules find the sound library: by default the stand-in's folder,
