@@ -18,6 +18,8 @@ int render_command(const Args& args);
 int click_command(const Args& args);
 int run_command(const Args& args);
 int panel_command(const Args& args);
+int panel_run_command(const Args& args);
+int live_command(const Args& args);
 
 // Command-line helpers shared by the commands.
 struct ArgReader {

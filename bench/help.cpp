@@ -46,6 +46,33 @@ constexpr CommandHelp COMMANDS[] = {
      "folder)\n"
      "  --window NAME   the window to draw (default: the file's first)\n"
      "  --strict        a missing module is an error, not a warning\n"},
+    {"panel-run",
+     "panel-run SCRIPT [--panel FILE] [--systems FILE] [--modules DIR] "
+     "[--window NAME]",
+     "Flies a panel headless from a line script, through the systems model:\n"
+     "click, hold, hover, wait (simulated seconds), set, event, view, render\n"
+     "and expect a variable, a pixel, a tooltip, a cursor or an area. A "
+     "failed\n"
+     "expect names its line; the exit status is then 1.\n"
+     "  --panel FILE    the panel file (else the script's `panel` line)\n"
+     "  --systems FILE  the systems model (default: systems.cfg beside the "
+     "panel)\n"
+     "  --modules DIR   where the modules are (default: the panel's folder)\n"
+     "  --window NAME   the window to fly (default: the file's first)\n"},
+    {"live",
+     "live PANEL.CFG [--systems FILE] [--state NAME] [--modules DIR] "
+     "[--window NAME] [--shots DIR]",
+     "Opens the panel window in a window of its own and flies it: the\n"
+     "gauges update about 18 times a second, the pointer shows tooltips and\n"
+     "cursors, clicks go to the gauges' areas and each key event through the\n"
+     "systems model. Keys: N night, A click areas, S screenshot, R reload\n"
+     "the modules, P pause, Esc close.\n"
+     "  --systems FILE  the systems model (default: systems.cfg beside the "
+     "panel)\n"
+     "  --state NAME    the starting state, such as running or cold_dark\n"
+     "  --modules DIR   where the modules are (default: the panel's folder)\n"
+     "  --window NAME   the window to fly (default: the file's first)\n"
+     "  --shots DIR     where S saves screenshots (default: here)\n"},
     {"help", "help [COMMAND]", "Prints the commands, or one command's help.\n"},
 };
 

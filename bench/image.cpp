@@ -27,8 +27,14 @@ namespace bench {
 Rgba Shade::apply(Rgba p) const {
   if (!dark) return p;
   // Night: a dim blue-grey cast over everything not lit.
-  return {uint8_t(p.r * 3 / 10), uint8_t(p.g * 3 / 10), uint8_t(p.b * 4 / 10),
-          p.a};
+  if (light < 0)
+    return {uint8_t(p.r * 3 / 10), uint8_t(p.g * 3 / 10), uint8_t(p.b * 4 / 10),
+            p.a};
+  // From a faint blue-grey with the flood off to warm yellow at bright.
+  float k = std::min(light, 1.0f);
+  return {uint8_t(p.r * (0.06f + 0.80f * k)),
+          uint8_t(p.g * (0.06f + 0.64f * k)),
+          uint8_t(p.b * (0.09f + 0.36f * k)), p.a};
 }
 
 namespace {

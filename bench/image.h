@@ -49,6 +49,9 @@ Image decode_dib(std::span<const uint8_t> dib, const std::string& what);
 // element is bright.
 struct Shade {
   bool dark = false;
+  // Night only: the panel's flood light, from 0 (off: nearly black) to 1
+  // (bright: a warm light); below 0, a fixed dim for pictures without one.
+  float light = -1;
   Rgba apply(Rgba p) const;
 };
 

@@ -76,6 +76,8 @@ int dispatch(bench::Args args) {
   if (command == "click") return bench::click_command(args);
   if (command == "run") return bench::run_command(args);
   if (command == "panel") return bench::panel_command(args);
+  if (command == "panel-run") return bench::panel_run_command(args);
+  if (command == "live") return bench::live_command(args);
   throw bench::BenchError("unknown command '" + command + "'\n" +
                           bench::overview());
 }

@@ -171,13 +171,14 @@ Panel::Panel(const PanelLayout& layout, const std::string& modules,
   }
 }
 
-void Panel::paint_base(bool night) {
+void Panel::paint_base(bool night, float light) {
   base_ = Image(layout_.width, layout_.height, layout_.background);
   if (night) {
-    Shade dark{.dark = true};
+    Shade dark{.dark = true, .light = light};
     for (Rgba& pixel : base_.pixels) pixel = dark.apply(pixel);
   }
   base_night_ = night;
+  base_light_ = light;
 }
 
 void Panel::clear(const Gauge& gauge) {
@@ -198,8 +199,9 @@ void Panel::clear(const Gauge& gauge) {
 const Image& Panel::frame(const RenderOptions& options) {
   // Only the gauges' boxes change from frame to frame; the rest is redrawn
   // when the lighting changes.
-  if (base_night_ != int(options.night)) {
-    paint_base(options.night);
+  if (base_night_ != int(options.night) ||
+      (options.night && base_light_ != options.light)) {
+    paint_base(options.night, options.light);
     picture_ = base_;
   } else {
     for (const Gauge& gauge : gauges_) clear(gauge);
@@ -225,6 +227,12 @@ const Image& Panel::frame(const RenderOptions& options) {
           {200, 60, 60, 255});
   }
   return picture_;
+}
+
+std::vector<Panel::Placed> Panel::placed() {
+  std::vector<Placed> all;
+  for (Gauge& gauge : gauges_) all.push_back({gauge.place, *gauge.host});
+  return all;
 }
 
 int panel_command(const Args& args) {

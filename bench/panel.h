@@ -47,6 +47,12 @@ class Panel {
   // The picture is kept and redrawn in place by the next frame.
   const Image& frame(const RenderOptions& options);
   int drawn() const { return int(gauges_.size()); }
+  // The gauges loaded, in drawing order, for hit tests and clicks.
+  struct Placed {
+    const PanelPlace& place;
+    GaugeHost& host;
+  };
+  std::vector<Placed> placed();
 
  private:
   struct Gauge {
@@ -60,7 +66,7 @@ class Panel {
     Image unscaled = {};  // a scaled gauge at its own size, kept
   };
   // Lays the panel's own background into `base_` for the lighting.
-  void paint_base(bool night);
+  void paint_base(bool night, float light);
   // Puts the panel's own background back where the gauge will draw.
   void clear(const Gauge& gauge);
 
@@ -71,6 +77,7 @@ class Panel {
   Image base_;           // the panel without its gauges
   Image picture_;        // the last frame, redrawn where gauges lie
   int base_night_ = -1;  // the lighting `base_` is painted for, -1: none
+  float base_light_ = -1;
 };
 
 }  // namespace bench

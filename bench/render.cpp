@@ -41,7 +41,8 @@ void draw_gauge(GaugeHost& host, const RenderOptions& options, Image& target,
   Box gauge = {x, y, x + module.width(), y + module.height()};
   for (const Element& element : module.elements()) {
     const ELEMENT_HEADER& record = *element.record;
-    Shade shade{.dark = options.night && !(record.image_flags & IMAGE_BRIGHT)};
+    Shade shade{.dark = options.night && !(record.image_flags & IMAGE_BRIGHT),
+                .light = options.light};
     PIXPOINT at = record.position;
     if (record.kind == ELEMENT_KIND_NEEDLE) {
       double angle = needle_angle(element.table, at, host.value(element));

@@ -12,6 +12,7 @@ namespace bench {
 struct RenderOptions {
   bool night = false;  // darken all but elements carrying the bright flag
   bool areas = false;  // outline each click area with its key event
+  float light = -1;    // night: the panel flood light (see Shade)
 };
 
 // The gauge at its background's size; undrawn pixels keep alpha 0.

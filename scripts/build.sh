@@ -35,3 +35,8 @@ echo "Gauge modules:   $build/modules/"
 echo "Panel by day:    $pictures/panel_day.png"
 echo "Panel by night:  $pictures/panel_night.png"
 echo "Single gauges:   $pictures/"
+echo "Gear cycle:      $pictures/gear_cycle.gif"
+echo
+echo "Open the live panel, to click and fly with:"
+echo "  scripts/live.sh       (here, through Wine; add --state cold_dark to start parked)"
+echo "  On Windows: bench.exe live panel.cfg --modules DIR   (systems.cfg beside panel.cfg)"

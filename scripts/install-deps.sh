@@ -8,6 +8,7 @@ packages=(
   wine wine32:i386 doctest-dev libstb-dev fonts-dejavu-core
   fonts-dejavu-extra python3-pefile
   clang-format git unzip
+  xvfb xauth xdotool imagemagick
 )
 
 missing=()

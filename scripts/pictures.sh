@@ -35,3 +35,26 @@ bench render "$modules/torv_gear.gau" --set 364=1 --set 331=1 \
 bench render "$modules/torv_flap_ind.gau" --set 907=25 -o "$out/flap_25.png"
 bench render "$modules/torv_gear.gau" --areas -o "$out/gear_areas.png"
 bench render "$modules/torv_start_gen.gau" --areas -o "$out/start_gen_areas.png"
+
+# The gear cycle flown by `bench panel-run` with the systems model: the gear
+# gauge every 0.75 s, lever up, then down; an animation and a strip.
+frames=$(mktemp -d)
+trap 'rm -rf "$frames"' EXIT
+gear="10 200 225 302"  # the gear gauge on panel/panel.cfg
+{
+  echo "panel $PWD/panel/panel.cfg"
+  echo "modules $modules"
+  echo "state running"
+  for lever in up down; do
+    echo "click 117 382  # gear lever $lever"
+    for i in $(seq 0 13); do
+      echo "render $frames/$lever-$(printf %02d "$i").png $gear"
+      echo "wait 0.75"
+    done
+  done
+} >"$frames/gear_cycle.txt"
+bench panel-run "$frames/gear_cycle.txt" >/dev/null
+convert -delay 40 -loop 0 "$frames"/up-*.png "$frames"/down-*.png \
+  -layers Optimize "$out/gear_cycle.gif"
+convert "$frames"/up-{00,02,06,13}.png "$frames"/down-{02,06,13}.png \
+  -bordercolor "#1a1a1a" -border 2 +append "$out/gear_cycle_strip.png"
