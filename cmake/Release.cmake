@@ -2,7 +2,7 @@
 #
 #   Panel/      the gauge modules, stripped, and the panel files
 #   Bench/      bench.exe, the stand-in sound library in sound/ (where the
-#               bench looks for it) and examples
+#               bench looks for it), the systems model and examples
 #   README.txt  for Windows users
 #   SHA256SUMS  of every other file
 #
@@ -23,6 +23,9 @@ endforeach()
 
 install(PROGRAMS $<TARGET_FILE:bench> DESTINATION Bench)
 install(PROGRAMS $<TARGET_FILE:GaugeSound> DESTINATION Bench/sound)
+configure_file(${PROJECT_SOURCE_DIR}/panel/systems.cfg
+               ${release_staging}/bench/systems.cfg @ONLY NEWLINE_STYLE CRLF)
+install(FILES ${release_staging}/bench/systems.cfg DESTINATION Bench)
 
 # Text for Windows: CRLF line ends, the version filled in.
 configure_file(${release}/README.txt.in ${release_staging}/README.txt @ONLY

@@ -22,7 +22,7 @@ mkdir -p "$home"
 
 echo "== layout and checksums"
 for f in README.txt SHA256SUMS Panel/panel.cfg Panel/main_panel_example.cfg \
-  Bench/bench.exe Bench/sound/GaugeSound.dll; do
+  Bench/bench.exe Bench/sound/GaugeSound.dll Bench/systems.cfg; do
   [ -f "$home/$f" ] || fail "$f missing from the zip"
 done
 [ "$(ls "$home"/Panel/*.gau | wc -l)" -eq 11 ] || fail "not eleven modules"
@@ -51,7 +51,7 @@ echo "== the bench from its folder"
 cd "$home/Bench"
 [ "$(wine_run bench.exe --version | tr -d '\r')" = "bench $version" ] ||
   fail "bench --version is not $version"
-for command in info validate render click run panel help; do
+for command in info validate render click run panel panel-run live help; do
   wine_run bench.exe "$command" --help | head -1 | tr -d '\r' |
     grep -q "^usage: bench $command" || fail "bench $command --help"
 done
@@ -63,11 +63,13 @@ echo "$out" | grep -q "11 of 11 gauges" || fail "panel: $out"
 
 echo "== every .bat example under cmd"
 for bat in *.bat; do
+  # The live window needs a display: the window tests fly it.
+  [ "$bat" = live.bat ] && continue
   BENCH_NO_PAUSE=1 wine_run cmd /c "$bat" </dev/null >"$root/out.txt" 2>&1 ||
     { cat "$root/out.txt"; fail "$bat"; }
   echo "$bat: ok"
 done
-for picture in gear_down gear_transit panel_day panel_night; do
+for picture in gear_down gear_transit panel_day panel_night cycle_4_down_again; do
   [ -s "pictures/$picture.png" ] || fail "no pictures/$picture.png"
 done
 echo "release zip: ok"
