@@ -2,15 +2,17 @@
 // - a panel frame (every gauge updated and drawn) beside a memcpy of the
 //   same number of output bytes, with the sound library present and absent;
 // - `validate` of every module on the panel, with and without the library;
-// - the `render` and `panel` commands, beside a bare start of the bench.
-// Frames and copies show the fastest of twenty batches. Commands run as a user
-// runs them, each as a process of its own; the median of a few runs is
-// shown.
+// - the `render` and `panel` commands, beside a bare start of the bench;
+// - writing the panel's picture as PNG, rows unfiltered and filtered.
+// Frames and copies show the fastest of twenty batches; commands, run as a
+// user runs them (each a process of its own), the fastest of a few runs:
+// other work on the machine only ever adds time.
 //
 //   bench_panel_benchmark PANEL.CFG MODULES_DIR [FRAMES]
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <vector>
 
 #include "bench/commands.h"
@@ -63,7 +65,35 @@ FrameTimes frame_times(const bench::PanelLayout& layout,
   return best;
 }
 
-// The median time of the bench run with each of `commands`, output
+struct PngTimes {
+  double seconds[2];  // unfiltered rows, a filter chosen per row
+  long bytes[2];
+};
+
+// Writing one panel picture as PNG with each effort: the fastest of a few
+// runs, taking turns.
+PngTimes png_times(const bench::PanelLayout& layout, const std::string& modules,
+                   const std::string& path) {
+  bench::Variables variables;
+  variables.values = {{364, 1}, {332, 20000}, {907, 25}};
+  bench::Panel panel(layout, modules, variables, false);
+  const bench::Image& picture = panel.frame({});
+  const bench::PngEffort efforts[2] = {bench::PngEffort::fast,
+                                       bench::PngEffort::adaptive};
+  PngTimes best = {{1e9, 1e9}, {0, 0}};
+  for (int run = 0; run < COMMAND_RUNS; ++run)
+    for (int e = 0; e < 2; ++e) {
+      double start = os::seconds();
+      bench::write_png(picture, path, efforts[e]);
+      best.seconds[e] = std::min(best.seconds[e], os::seconds() - start);
+      std::ifstream written(path, std::ios::binary | std::ios::ate);
+      best.bytes[e] = long(written.tellg());
+    }
+  std::remove(path.c_str());
+  return best;
+}
+
+// The fastest time of the bench run with each of `commands`, output
 // discarded; the commands take turns, so a busy spell slows them alike.
 std::vector<double> command_times(const std::vector<Args>& commands) {
   std::string bench = os::program_directory() + "\\bench.exe";
@@ -77,12 +107,10 @@ std::vector<double> command_times(const std::vector<Args>& commands) {
         throw bench::BenchError(bench + " " + commands[c].front() +
                                 " ended with " + std::to_string(status));
     }
-  std::vector<double> medians;
-  for (std::vector<double>& each : times) {
-    std::sort(each.begin(), each.end());
-    medians.push_back(each[each.size() / 2]);
-  }
-  return medians;
+  std::vector<double> fastest;
+  for (const std::vector<double>& each : times)
+    fastest.push_back(*std::min_element(each.begin(), each.end()));
+  return fastest;
 }
 
 }  // namespace
@@ -113,6 +141,8 @@ int main(int argc, char** argv) {
         frame_times(layout, modules, std::max(1, frames / 4), &checksum);
     size_t bytes = size_t(layout.width) * layout.height * sizeof(bench::Rgba);
 
+    PngTimes png = png_times(layout, modules, here + "\\benchmark.png");
+
     Args module_files;
     for (const bench::PanelPlace& place : layout.places)
       module_files.push_back(modules + "/" + place.module + ".gau");
@@ -132,7 +162,7 @@ int main(int argc, char** argv) {
            validate_missing = times[2], render = times[3], panel = times[4];
     std::remove(picture.c_str());
 
-    std::printf("panel %dx%d, %d frames; commands: median of %d runs\n",
+    std::printf("panel %dx%d, %d frames; commands: fastest of %d runs\n",
                 layout.width, layout.height, frames, COMMAND_RUNS);
     std::printf("%-44s %10s %8s\n", "", "time", "ratio");
     auto row = [](const char* what, double seconds, double base,
@@ -155,6 +185,13 @@ int main(int argc, char** argv) {
         "ms");
     row("render torv_gear (x start)", render, start_only, "ms");
     row("panel (x start)", panel, start_only, "ms");
+    std::printf("%-44s %7.1f ms %7.2fx  %ld bytes\n",
+                "PNG of the panel, rows unfiltered (x per row)",
+                png.seconds[0] * 1e3, png.seconds[0] / png.seconds[1],
+                png.bytes[0]);
+    std::printf("%-44s %7.1f ms %7.2fx  %ld bytes\n",
+                "PNG of the panel, filter chosen per row", png.seconds[1] * 1e3,
+                1.0, png.bytes[1]);
     std::printf("validate absent / present: %.2f\n",
                 validate_missing / validate_present);
     // Module code per update (instructions of each gauge's rules and

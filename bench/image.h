@@ -95,8 +95,8 @@ void label(Image& target, int x, int y, const std::string& text, Rgba colour,
 
 // How write_png filters rows before compressing: `fast` leaves every row
 // as it is, `adaptive` tries each filter on each row and keeps the one
-// that looks best. On the gauges' flat artwork `fast` is several times
-// quicker and its files are no larger (about a tenth smaller).
+// that looks best. On the gauges' flat artwork `fast` takes little more
+// than half the time and its files are about a tenth smaller.
 enum class PngEffort { fast, adaptive };
 
 // Writes a PNG through a temporary file, so `path` is whole or untouched.

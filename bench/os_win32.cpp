@@ -1,7 +1,6 @@
 #include <windows.h>
 
 #include <cstdio>
-#include <cwchar>
 #include <iterator>
 
 #include "bench/os.h"
@@ -196,12 +195,26 @@ enum class Sound { unknown, reported_absent, reported_loaded, unreported };
 Sound sound_state = Sound::unknown;
 uint32_t sound_loads = 0;  // loads reported, so a new load is bound anew
 
+// Whether the loader's name is the sound library's, letters in any case.
+// Plain code: the loader calls in while it holds its lock, even as the
+// process ends and the C runtime may be gone.
+bool names_sound_library(const LoaderText& name) {
+  size_t length = std::size(SOUND_FILE) - 1;
+  if (name.length != length * sizeof(wchar_t)) return false;
+  for (size_t i = 0; i < length; ++i) {
+    wchar_t c = name.text[i];
+    if (c >= L'A' && c <= L'Z') c = wchar_t(c - L'A' + L'a');
+    wchar_t expected = SOUND_FILE[i];
+    if (expected >= L'A' && expected <= L'Z')
+      expected = wchar_t(expected - L'A' + L'a');
+    if (c != expected) return false;
+  }
+  return true;
+}
+
 void CALLBACK on_library_report(ULONG reason, const LoaderReport* report,
                                 void*) {
-  const LoaderText& name = *report->base_name;
-  size_t length = std::size(SOUND_FILE) - 1;
-  if (name.length == length * sizeof(wchar_t) &&
-      _wcsnicmp(name.text, SOUND_FILE, length) == 0) {
+  if (names_sound_library(*report->base_name)) {
     sound_state = reason == LIBRARY_LOADED ? Sound::reported_loaded
                                            : Sound::reported_absent;
     sound_loads += reason == LIBRARY_LOADED;
