@@ -43,9 +43,9 @@ inline void* load_sound_library() {
 // Binds the library `found` loaded, else loads it, and resolves its entry
 // points afresh. With no library there is nothing to resolve: the loader,
 // asked with a null handle, would search the host's own program instead.
-// Inlined where it runs on every update.
-// The handle is read back from `sound` for each lookup rather than kept in a
-// register that the routine would have to save and restore on every call.
+// Inlined into the pre-update path, which runs on every update; the handle
+// is read back from `sound` for each lookup rather than kept in a register
+// that the service routine would save and restore on every call.
 [[gnu::always_inline]] inline void bind_sound(void* found) {
   sound.library = found != nullptr ? found : load_sound_library();
   if (sound.library == nullptr) {
@@ -57,9 +57,9 @@ inline void* load_sound_library() {
   sound.terminate_sounds = GetProcAddress(sound.library, TERMINATE_SOUNDS);
 }
 
-// The sound library's part of the rarer service codes. A pre-update binds
-// the library found loaded (so one that appears later is bound at the next
-// update), else loads it.
+// The sound library's part of the two rarer service codes, out of line.
+// Pre-initialise keeps a handle already stored; pre-kill binds as pre-update
+// does, stops the sounds and releases the loads this module took.
 void bind_sound_on_pre_initialize();
 void release_sound_on_pre_kill();
 
@@ -72,6 +72,8 @@ void HOST_CALL module_deinit();
 template <MODULE_VAR&... refreshed>
 void HOST_CALL service_routine(GAUGEHDR*, int32_t code, uint32_t) {
   if (code == PANEL_SERVICE_PRE_UPDATE) {
+    // The library found loaded, so that one that appears later is bound at
+    // the next update; else loaded.
     bind_sound(GetModuleHandleA(SOUND_LIBRARY));
     // The host writes its table before its first call and never moves it:
     // read once for every refresh.

@@ -6,7 +6,8 @@ Usage: check_module.py MODULE.gau
 The module must be a 32-bit i386 DLL that exports exactly `Linkage` (ordinal
 1) and `ImportTable` (ordinal 2) as data, imports only KERNEL32.dll, runs no
 C runtime at load, holds exactly the bitmaps its element chain names, and
-carries the version record every gauge carries.
+carries the version record every gauge carries; it is shipped with no symbol
+table, headers within 512 bytes and no section both writable and executable.
 """
 import os
 import struct
@@ -58,6 +59,14 @@ def check_headers(pe):
     for runtime in (".tls", ".CRT", ".ctors"):
         check(runtime not in names, "has a %s section: code runs at load" % runtime)
     check(not hasattr(pe, "DIRECTORY_ENTRY_TLS"), "has a TLS directory")
+    check(pe.FILE_HEADER.PointerToSymbolTable == 0
+          and pe.FILE_HEADER.NumberOfSymbols == 0, "carries a symbol table")
+    check(pe.OPTIONAL_HEADER.SizeOfHeaders <= 512,
+          "headers of %d bytes" % pe.OPTIONAL_HEADER.SizeOfHeaders)
+    for section in pe.sections:
+        check(not (section.Characteristics & IMAGE_SCN_MEM_WRITE
+                   and section.Characteristics & IMAGE_SCN_MEM_EXECUTE),
+              "section %s is writable and executable" % section.Name.rstrip(b"\0"))
 
 
 def check_exports(pe, image):
@@ -75,6 +84,11 @@ def check_exports(pe, image):
         check(section.Characteristics & IMAGE_SCN_MEM_WRITE
               and not section.Characteristics & IMAGE_SCN_MEM_EXECUTE,
               "%s is not in writable data" % name)
+        # An export inside the export directory's range is a forwarder.
+        directory = pe.OPTIONAL_HEADER.DATA_DIRECTORY[0]
+        check(not directory.VirtualAddress <= exports[name].address
+              < directory.VirtualAddress + directory.Size,
+              "%s lies inside the export directory" % name)
     return {name: image.base + e.address for name, e in exports.items()}
 
 
