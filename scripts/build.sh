@@ -39,4 +39,4 @@ echo "Gear cycle:      $pictures/gear_cycle.gif"
 echo
 echo "Open the live panel, to click and fly with:"
 echo "  scripts/live.sh       (here, through Wine; add --state cold_dark to start parked)"
-echo "  On Windows: bench.exe live panel.cfg --modules DIR   (systems.cfg beside panel.cfg)"
+echo "  On Windows, in the release zip's Bench folder: live.bat"
