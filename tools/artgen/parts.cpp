@@ -102,9 +102,11 @@ void lamp_lit(Canvas& canvas, Vec2 c, float r, Rgb hue, Box glow_box) {
   // stays round.
   const float reach = std::min({c.x - glow_box.x0, glow_box.x1 + 1 - c.x,
                                 c.y - glow_box.y0, glow_box.y1 + 1 - c.y});
+  // The halo starts a pixel inside the lens, so the lens's anti-aliased
+  // edge blends into glow rather than into the dark glass beneath it.
   each_pixel(glow_box, [&](int x, int y, Vec2 p) {
     const float d = length(p - c);
-    if (d <= r) return;
+    if (d <= r - 1.0f) return;
     const float t = std::clamp((d - r) / std::max(reach - r, 1.0f), 0.0f, 1.0f);
     const float a = 0.9f * (1.0f - t) * (1.0f - t);
     canvas.blend(x, y, mix(hue, kWhite, 0.15f), a);

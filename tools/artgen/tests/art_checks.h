@@ -5,6 +5,7 @@
 #include <doctest/doctest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <span>
 #include <string>
@@ -133,6 +134,23 @@ struct Lamp {
   Box box;
 };
 
+// The lit lens's edge glows evenly all round: no dark beads where its
+// anti-aliased edge meets the glow (the lens fills two thirds of the lamp).
+inline void check_smooth_rim(const ReadBmp& lit, const Box& box) {
+  const Vec2 c = box.centre();
+  const float lens = std::min(box.width(), box.height()) * 0.5f * 0.66f;
+  int darkest = 255, brightest = 0;
+  for (int y = box.y0; y <= box.y1; ++y)
+    for (int x = box.x0; x <= box.x1; ++x) {
+      const float dx = x + 0.5f - c.x, dy = y + 0.5f - c.y;
+      const float d = std::sqrt(dx * dx + dy * dy);
+      if (d < lens - 0.5f || d > lens + 0.2f) continue;
+      darkest = std::min(darkest, brightness(pixel(lit, x, y)));
+      brightest = std::max(brightest, brightness(pixel(lit, x, y)));
+    }
+  CHECK(darkest * 5 >= brightest * 4);
+}
+
 // Each lamp, unlit and lit, is an overlay of the gauge's frame that fills its
 // box, within a pixel, and draws nothing else; lit it glows clearly brighter.
 inline void check_round_lamps(const std::string& gauge,
@@ -147,6 +165,7 @@ inline void check_round_lamps(const std::string& gauge,
     const ReadBmp unlit = read_drawn(gauge, lamp.id);
     const ReadBmp lit = read_drawn(gauge, uint16_t(lamp.id + 1));
     CHECK(mean_brightness(lit, 40) > mean_brightness(unlit, 40) + 60);
+    check_smooth_rim(lit, lamp.box);
   }
 }
 
