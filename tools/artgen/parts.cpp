@@ -277,12 +277,13 @@ void rotary_knob(Canvas& canvas, Vec2 c, float r, float degrees) {
   const Vec2 d = direction(degrees);
   const Vec2 side{-d.y, d.x};
   const float bar_w = std::max(1.0f, r * 0.12f);
-  fill(canvas, capsule(c - d * (r * 0.55f), c + d * (r * 0.45f), bar_w),
+  // Bar and arrowhead stay on the knob's top, inside its fluted skirt.
+  fill(canvas, capsule(c - d * (r * 0.55f), c + d * (r * 0.4f), bar_w),
        colours::kLettering);
-  const Vec2 head = c + d * (r * 0.92f);
-  const Vec2 base = c + d * (r * 0.45f);
+  const Vec2 head = c + d * (r * 0.8f);
+  const Vec2 base = c + d * (r * 0.36f);
   fill(canvas,
-       polygon({head, base + side * (r * 0.3f), base - side * (r * 0.3f)}),
+       polygon({head, base + side * (r * 0.28f), base - side * (r * 0.28f)}),
        colours::kLettering);
 }
 
