@@ -34,6 +34,13 @@ void each_pixel(Box box, F f) {
     for (int x = box.x0; x <= box.x1; ++x) f(x, y, Vec2{x + 0.5f, y + 0.5f});
 }
 
+// A soft shadow close all round a part that stands off the panel: it sets
+// the part off from lettering under it, so that it reads as standing in
+// front of the label, not printed on it.
+void contact_shadow(Canvas& canvas, const Shape& shape) {
+  drop_shadow(canvas, grow(shape, 1.0f), {0.2f, 0.3f}, 0.8f, 0.85f);
+}
+
 }  // namespace
 
 Vec2 direction(float degrees) {
@@ -168,6 +175,8 @@ void toggle_switch(Canvas& canvas, Vec2 pivot, float nut_r, float far_y,
       tapered(pivot, end, std::max(0.9f, w * 0.13f), std::max(1.1f, w * 0.2f));
   drop_shadow(canvas, bat, {1.5f, 2.2f}, 1.3f, 0.55f);
   drop_shadow(canvas, circle(end, tip_r), {1.5f, 2.2f}, 1.3f, 0.55f);
+  contact_shadow(canvas, bat);
+  contact_shadow(canvas, circle(end, tip_r));
   cylinder(canvas, bat, colours::kChrome);
   const Shape ball = circle(end, tip_r);
   fill(canvas, ball, dome(end, tip_r, tip));
@@ -213,6 +222,7 @@ void fuel_cock_lever(Canvas& canvas, Box bounds, bool raised) {
     fill(canvas, capsule(bolt - Vec2{1.6f, 0}, bolt + Vec2{1.6f, 0}, 0.5f),
          rgb8(30, 30, 30));
     drop_shadow(canvas, head, {0.0f, 2.5f}, 1.5f, 0.7f);
+    contact_shadow(canvas, head);
   } else {
     // The arm runs from under the head to the bottom of its slot.
     const float top = x1 - x0;
