@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
+#include "bench/area_labels.h"
 #include "bench/error.h"
 
 namespace bench {
@@ -54,19 +56,7 @@ Image render_gauge(GaugeHost& host, const RenderOptions& options) {
       draw(picture, module.image(element, index), at.x, at.y, shade);
     }
   }
-  if (options.areas) {
-    const Rgba yellow = {255, 220, 0, 255};
-    for (const Area& area : module.areas()) {
-      const MOUSERECT& r = *area.rect;
-      outline(picture, r.x, r.y, r.width, r.height, yellow);
-      std::vector<KeyEvent> events =
-          host.call_action(area, r.x + r.width / 2, r.y + r.height / 2);
-      std::string text;
-      for (const KeyEvent& event : events)
-        text += (text.empty() ? "" : " ") + hex(event.id);
-      label(picture, r.x + 2, r.y + 2, text, yellow);
-    }
-  }
+  if (options.areas) return draw_area_labels(std::move(picture), host);
   return picture;
 }
 

@@ -11,10 +11,11 @@ namespace bench {
 
 struct RenderOptions {
   bool night = false;  // darken all but elements carrying the bright flag
-  bool areas = false;  // outline each click area with its key event
+  bool areas = false;  // outline and name each click area (area_labels.h)
 };
 
-// The gauge at its background's size; undrawn pixels keep alpha 0.
+// The gauge at its background's size; undrawn pixels keep alpha 0. With
+// areas, widened by a legend when the areas' names do not fit on it.
 Image render_gauge(GaugeHost& host, const RenderOptions& options);
 
 // The icon image a display value shows: rounded to the nearest whole number

@@ -320,3 +320,34 @@ TEST_CASE("render: areas outlined on every gauge with click areas") {
     CHECK((corner.r == 255 && corner.g == 220 && corner.b == 0));
   }
 }
+
+// Yellow label ink in the inclusive box.
+int label_ink(const Picture& p, int x0, int y0, int x1, int y1) {
+  int n = 0;
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) {
+      const Rgb c = p.at(x, y);
+      n += c.r == 255 && c.g == 220 && c.b == 0;
+    }
+  return n;
+}
+
+TEST_CASE("render: area names on the picture, or numbers and a legend") {
+  // The gear's two areas have room for their names: the picture keeps its
+  // size, the lever's name just below its area (87, 99, 41 x 167).
+  Picture gear = render(module_path("torv_gear"), {}, {"--areas"});
+  CHECK(gear.width == 225);
+  CHECK(gear.height == 302);
+  CHECK(label_ink(gear, 88, 267, 127, 271) > 20);
+  // The start panel's eight areas are too small: numbers on them, names in
+  // a legend beside the picture, one line per area.
+  Picture start = render(module_path("torv_start_gen"), {}, {"--areas"});
+  CHECK(start.width > 156 + 100);
+  CHECK(start.height >= 8 * 8);
+  for (int line = 0; line < 8; ++line) {
+    CAPTURE(line);
+    const int top = 4 + line * 8;
+    CHECK(label_ink(start, 160, top, start.width - 1, top + 4) > 40);
+  }
+  CHECK(label_ink(start, 8, 17, 14, 23) > 3);  // "1" on button 1
+}
