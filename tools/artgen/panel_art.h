@@ -22,8 +22,9 @@ struct PanelWindow {
 PanelWindow read_panel_window(const std::string& path,
                               const std::string& window);
 
-// Panel paint, seams between the rows of sub-panels, a cut-out round each
-// gauge's place, screws in the corners.
+// Panel paint, seams between the sub-panels (between rows of gauges, and
+// between columns within a row), a cut-out round each gauge's place, screws
+// in the corners.
 Canvas panel_background(const PanelWindow& window);
 
 }  // namespace artgen

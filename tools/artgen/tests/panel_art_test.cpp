@@ -4,6 +4,7 @@
 
 #include <doctest/doctest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -30,7 +31,10 @@ TEST_CASE("panel background: the window's size, an opening at each gauge") {
     INFO("gauge at x ", g.x0, " y ", g.y0);
     // Dark in the opening, painted panel just outside its clearance.
     CHECK(brightness(pixel(b, (g.x0 + g.x1) / 2, (g.y0 + g.y1) / 2)) < 30);
-    if (g.x0 >= 6) CHECK(brightness(pixel(b, g.x0 - 5, g.y0 + 10)) > 40);
+    int paint = 0;  // beside the opening, past a seam if one runs there
+    for (int x = std::max(0, g.x0 - 7); x <= g.x0 - 3; ++x)
+      paint = std::max(paint, brightness(pixel(b, x, g.y0 + 10)));
+    if (g.x0 >= 7) CHECK(paint > 40);
   }
   // The window's file= line names the committed bitmap.
   std::ifstream cfg(ARTGEN_PANEL_CFG);
