@@ -351,3 +351,25 @@ TEST_CASE("render: area names on the picture, or numbers and a legend") {
   }
   CHECK(label_ink(start, 8, 17, 14, 23) > 3);  // "1" on button 1
 }
+
+// The shipped panel window is drawn on its own bitmap: painted, with seams,
+// where the flat background colour would show between the gauges.
+TEST_CASE("render: the shipped panel on its window's bitmap") {
+  const std::string out = work_dir() + "/shipped_panel.png";
+  Result result = run_bench({"panel", shipped_panel(), "--modules",
+                             modules_dir(), "--strict", "-o", out});
+  INFO(result.output);
+  REQUIRE(result.status == 0);
+  Picture p = read_png(out);
+  CHECK(p.width == 830);
+  CHECK(p.height == 515);
+  // Free panel below the propeller switches: painted grey, not the
+  // window's background colour 38, 40, 42, and textured.
+  const Rgb paint = p.mean(490, 360, 630, 500);
+  CHECK(paint.r > 45);
+  int differing = 0;
+  for (int x = 490; x < 630; ++x) differing += p.at(x, 400).r != paint.r;
+  CHECK(differing > 20);
+  // The seam between the rows of sub-panels runs across the picture.
+  CHECK(p.mean(480, 190, 640, 192).r < paint.r - 10);
+}
