@@ -99,6 +99,11 @@ PanelLayout read_panel(const std::string& path, std::string window) {
       layout.background = {uint8_t(number(parts[0], where, 0, 255)),
                            uint8_t(number(parts[1], where, 0, 255)),
                            uint8_t(number(parts[2], where, 0, 255)), 255};
+    } else if (key == "file" || key == "file_1024") {
+      // The bench draws as on a screen 1024 pixels wide or more, where the
+      // host takes file_1024 over file.
+      if (key == "file_1024" || layout.background_file.file.empty())
+        layout.background_file = {value, line};
     } else if (is_gauge_key(key)) {
       size_t bang = parts[0].find('!');
       if (parts.size() < 3 || parts.size() > 5 || bang == std::string::npos ||
@@ -130,7 +135,9 @@ PanelLayout read_panel(const std::string& path, std::string window) {
 
 Panel::Panel(const PanelLayout& layout, const std::string& modules,
              Variables& variables, bool strict)
-    : layout_(layout) {
+    : layout_(layout),
+      background_(
+          load_window_background(layout.file, layout.background_file, strict)) {
   for (const PanelPlace& place : layout.places) {
     std::string where = layout.file + " line " + std::to_string(place.line);
     std::string path = modules + "/" + place.module + ".gau";
@@ -173,6 +180,7 @@ Panel::Panel(const PanelLayout& layout, const std::string& modules,
 
 void Panel::paint_base(bool night, float light) {
   base_ = Image(layout_.width, layout_.height, layout_.background);
+  draw_window_background(base_, background_);
   if (night) {
     Shade dark{.dark = true, .light = light};
     for (Rgba& pixel : base_.pixels) pixel = dark.apply(pixel);

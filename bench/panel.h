@@ -3,6 +3,7 @@
 //
 //   [Window00]
 //   size_mm=1024,768
+//   file=panel_background.bmp                  ; drawn under the gauges
 //   gauge00=torv_gear!torv_gear, 10, 20        ; module!gauge, x, y
 //   gauge01=torv_flap_ind!torv_flap_ind, 300, 20, 110   ; optional w, h
 //
@@ -16,6 +17,7 @@
 
 #include "bench/gauge_host.h"
 #include "bench/render.h"
+#include "bench/window_background.h"
 
 namespace bench {
 
@@ -30,6 +32,7 @@ struct PanelLayout {
   std::string file;
   int width = 0, height = 0;
   Rgba background = {38, 40, 42, 255};
+  WindowBackground background_file = {};
   std::vector<PanelPlace> places = {};
 };
 
@@ -71,6 +74,7 @@ class Panel {
   void clear(const Gauge& gauge);
 
   const PanelLayout& layout_;
+  Image background_;  // the window's own bitmap, if it names one
   std::vector<PanelPlace> missing_;
   std::vector<Gauge> gauges_;
   Trace quiet_;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
+#include "bench/area_labels.h"
 #include "bench/error.h"
 
 namespace bench {
@@ -57,24 +59,12 @@ void draw_gauge(GaugeHost& host, const RenderOptions& options, Image& target,
            gauge);
     }
   }
-  if (options.areas) {
-    const Rgba yellow = {255, 220, 0, 255};
-    for (const Area& area : module.areas()) {
-      const MOUSERECT& r = *area.rect;
-      outline(target, x + r.x, y + r.y, r.width, r.height, yellow, gauge);
-      std::vector<KeyEvent> events =
-          host.call_action(area, r.x + r.width / 2, r.y + r.height / 2);
-      std::string text;
-      for (const KeyEvent& event : events)
-        text += (text.empty() ? "" : " ") + hex(event.id);
-      label(target, x + r.x + 2, y + r.y + 2, text, yellow, gauge);
-    }
-  }
 }
 
 Image render_gauge(GaugeHost& host, const RenderOptions& options) {
   Image picture(host.module().width(), host.module().height());
   draw_gauge(host, options, picture, 0, 0);
+  if (options.areas) return draw_area_labels(std::move(picture), host);
   return picture;
 }
 

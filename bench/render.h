@@ -11,16 +11,17 @@ namespace bench {
 
 struct RenderOptions {
   bool night = false;  // darken all but elements carrying the bright flag
-  bool areas = false;  // outline each click area with its key event
+  bool areas = false;  // outline and name each click area (area_labels.h)
   float light = -1;    // night: the panel flood light (see Shade)
 };
 
-// The gauge at its background's size; undrawn pixels keep alpha 0.
+// The gauge at its background's size; undrawn pixels keep alpha 0. With
+// areas, widened by a legend when the areas' names do not fit on it.
 Image render_gauge(GaugeHost& host, const RenderOptions& options);
 
-// Draws the gauge straight onto `target` with its top left corner at
-// (x, y), changing nothing outside the gauge's own size: what render_gauge
-// gives, laid over the target where drawn.
+// Draws the gauge's elements straight onto `target` with its top left
+// corner at (x, y), changing nothing outside the gauge's own size: what
+// render_gauge gives without click areas, laid over the target where drawn.
 void draw_gauge(GaugeHost& host, const RenderOptions& options, Image& target,
                 int x, int y);
 

@@ -20,6 +20,8 @@ foreach(panel panel.cfg main_panel_example.cfg)
                  ${release_staging}/panel/${panel} @ONLY NEWLINE_STYLE CRLF)
   install(FILES ${release_staging}/panel/${panel} DESTINATION Panel)
 endforeach()
+# The popup window's own background, named by its file= line.
+install(FILES ${PROJECT_SOURCE_DIR}/panel/systems_panel.bmp DESTINATION Panel)
 
 install(PROGRAMS $<TARGET_FILE:bench> DESTINATION Bench)
 install(PROGRAMS $<TARGET_FILE:GaugeSound> DESTINATION Bench/sound)

@@ -40,6 +40,7 @@ std::string bench_exe() { return env("BENCH_EXE"); }
 std::string modules_dir() { return env("BENCH_MODULES"); }
 std::string tiny_dir() { return env("BENCH_TINY"); }
 std::string work_dir() { return env("BENCH_WORK"); }
+std::string shipped_panel() { return env("BENCH_PANEL"); }
 
 std::vector<std::string> built_gauges() {
   std::vector<std::string> gauges;

@@ -9,8 +9,9 @@ namespace bench_test {
 // Paths from the test's environment (set by ctest).
 std::string bench_exe();
 std::string modules_dir();
-std::string tiny_dir();  // the tiny test gauge and its broken variants
-std::string work_dir();  // scratch space for pictures, scripts, files
+std::string tiny_dir();       // the tiny test gauge and its broken variants
+std::string work_dir();       // scratch space for pictures, scripts, files
+std::string shipped_panel();  // panel/panel.cfg
 std::vector<std::string> built_gauges();
 std::string module_path(const std::string& gauge);
 std::string tiny_path(const std::string& variant);

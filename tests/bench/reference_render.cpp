@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bench/area_labels.h"
 #include "bench/error.h"
 
 using namespace bench;
@@ -70,19 +71,6 @@ void plain_draw_scaled(Image& target, const Image& source, int x, int y, int w,
     }
 }
 
-void plain_fill(Image& target, int x, int y, int w, int h, Rgba colour) {
-  for (int py = std::max(0, y); py < std::min(target.height, y + h); ++py)
-    for (int px = std::max(0, x); px < std::min(target.width, x + w); ++px)
-      target.at(px, py) = colour;
-}
-
-void plain_outline(Image& target, int x, int y, int w, int h, Rgba colour) {
-  plain_fill(target, x, y, w, 1, colour);
-  plain_fill(target, x, y + h - 1, w, 1, colour);
-  plain_fill(target, x, y, 1, h, colour);
-  plain_fill(target, x + w - 1, y, 1, h, colour);
-}
-
 }  // namespace
 
 Image render_gauge(GaugeHost& host, const RenderOptions& options) {
@@ -104,23 +92,9 @@ Image render_gauge(GaugeHost& host, const RenderOptions& options) {
       plain_draw(picture, module.image(element, index), at.x, at.y, shade);
     }
   }
-  if (options.areas) {
-    // The labels' text comes from the bench's own writer, clipped by the
-    // fresh picture's edges as the reference's pixels are.
-    const Rgba yellow = {255, 220, 0, 255};
-    for (const Area& area : module.areas()) {
-      const MOUSERECT& r = *area.rect;
-      plain_outline(picture, r.x, r.y, r.width, r.height, yellow);
-      std::vector<KeyEvent> events =
-          host.call_action(area, r.x + r.width / 2, r.y + r.height / 2);
-      std::string text;
-      for (const KeyEvent& event : events) {
-        if (!text.empty()) text += ' ';
-        text += hex(event.id);
-      }
-      label(picture, r.x + 2, r.y + 2, text, yellow);
-    }
-  }
+  // The click areas are an overlay of their own, drawn by the bench's
+  // labelling over the elements the reference drew.
+  if (options.areas) return draw_area_labels(std::move(picture), host);
   return picture;
 }
 

@@ -320,3 +320,56 @@ TEST_CASE("render: areas outlined on every gauge with click areas") {
     CHECK((corner.r == 255 && corner.g == 220 && corner.b == 0));
   }
 }
+
+// Yellow label ink in the inclusive box.
+int label_ink(const Picture& p, int x0, int y0, int x1, int y1) {
+  int n = 0;
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) {
+      const Rgb c = p.at(x, y);
+      n += c.r == 255 && c.g == 220 && c.b == 0;
+    }
+  return n;
+}
+
+TEST_CASE("render: area names on the picture, or numbers and a legend") {
+  // The gear's two areas have room for their names: the picture keeps its
+  // size, the lever's name just below its area (87, 99, 41 x 167).
+  Picture gear = render(module_path("torv_gear"), {}, {"--areas"});
+  CHECK(gear.width == 225);
+  CHECK(gear.height == 302);
+  CHECK(label_ink(gear, 88, 267, 127, 271) > 20);
+  // The start panel's eight areas are too small: numbers on them, names in
+  // a legend beside the picture, one line per area.
+  Picture start = render(module_path("torv_start_gen"), {}, {"--areas"});
+  CHECK(start.width > 156 + 100);
+  CHECK(start.height >= 8 * 8);
+  for (int line = 0; line < 8; ++line) {
+    CAPTURE(line);
+    const int top = 4 + line * 8;
+    CHECK(label_ink(start, 160, top, start.width - 1, top + 4) > 40);
+  }
+  CHECK(label_ink(start, 8, 17, 14, 23) > 3);  // "1" on button 1
+}
+
+// The shipped panel window is drawn on its own bitmap: painted, with seams,
+// where the flat background colour would show between the gauges.
+TEST_CASE("render: the shipped panel on its window's bitmap") {
+  const std::string out = work_dir() + "/shipped_panel.png";
+  Result result = run_bench({"panel", shipped_panel(), "--modules",
+                             modules_dir(), "--strict", "-o", out});
+  INFO(result.output);
+  REQUIRE(result.status == 0);
+  Picture p = read_png(out);
+  CHECK(p.width == 830);
+  CHECK(p.height == 515);
+  // Free panel below the propeller switches: painted grey, not the
+  // window's background colour 38, 40, 42, and textured.
+  const Rgb paint = p.mean(490, 360, 630, 500);
+  CHECK(paint.r > 45);
+  int differing = 0;
+  for (int x = 490; x < 630; ++x) differing += p.at(x, 400).r != paint.r;
+  CHECK(differing > 20);
+  // The seam between the rows of sub-panels runs across the picture.
+  CHECK(p.mean(480, 190, 640, 192).r < paint.r - 10);
+}

@@ -102,6 +102,85 @@ TEST_CASE("tiny panel: placed, scaled in proportion, missing ones framed") {
   CHECK(same(p.at(160, 10), GREEN));  // natural size at 150, 0
 }
 
+// A 24-bit BMP file of w x h pixels, each column the colour `column` gives.
+std::string bmp24(int w, int h, Rgb (*column)(int x)) {
+  auto u32 = [](uint32_t v) {
+    return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+  };
+  auto u16 = [](uint16_t v) { return std::string{char(v), char(v >> 8)}; };
+  const int stride = (w * 3 + 3) & ~3;
+  std::string pixels;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const Rgb c = column(x);
+      pixels += {char(c.b), char(c.g), char(c.r)};
+    }
+    pixels.append(size_t(stride - w * 3), '\0');
+  }
+  return "BM" + u32(uint32_t(54 + pixels.size())) + u32(0) + u32(54) + u32(40) +
+         u32(uint32_t(w)) + u32(uint32_t(h)) + u16(1) + u16(24) + u32(0) +
+         u32(uint32_t(pixels.size())) + u32(2835) + u32(2835) + u32(0) +
+         u32(0) + pixels;
+}
+
+TEST_CASE("tiny panel: the window's own bitmap under its gauges, stretched") {
+  constexpr Rgb LEFT = {90, 10, 10}, RIGHT = {10, 90, 10};
+  write_text(work_dir() + "/tiny_window.bmp",
+             bmp24(4, 2, [](int x) { return x < 2 ? LEFT : RIGHT; }));
+  write_text(work_dir() + "/tiny_window_small.bmp", bmp24(2, 1, [](int) {
+               return Rgb{0, 0, 90};
+             }));
+  const std::string cfg = work_dir() + "/tiny_window.cfg";
+  const std::string out = work_dir() + "/tiny_window.png";
+  const std::string window =
+      "[Window00]\nsize_mm=80,40\nbackground_color=10,20,30\n"
+      "gauge00=tiny_gauge!tiny_gauge, 50, 5\n";
+  // file_1024 wins over file, in either order, as on a wide screen.
+  for (const char* files :
+       {"file=tiny_window.bmp\n",
+        "file=tiny_window_small.bmp\nfile_1024=tiny_window.bmp\n",
+        "file_1024=tiny_window.bmp\nfile=tiny_window_small.bmp\n"}) {
+    CAPTURE(files);
+    write_text(cfg, window + files);
+    Result result = run_bench(
+        {"panel", cfg, "--modules", tiny_dir(), "--set", "1=1", "-o", out});
+    INFO(result.output);
+    REQUIRE(result.status == 0);
+    Picture p = read_png(out);
+    // 4 x 2 pixels stretched to 80 x 40: 20 x 20 each.
+    CHECK_MESSAGE(same(p.at(5, 5), LEFT), show(p.at(5, 5)));
+    CHECK_MESSAGE(same(p.at(34, 35), LEFT), show(p.at(34, 35)));
+    CHECK_MESSAGE(same(p.at(45, 35), RIGHT), show(p.at(45, 35)));
+    CHECK_MESSAGE(same(p.at(60, 15), GREEN), show(p.at(60, 15)));  // gauge
+  }
+  // At night the window's bitmap darkens like the rest of the panel.
+  write_text(cfg, window + "file=tiny_window.bmp\n");
+  REQUIRE(
+      run_bench({"panel", cfg, "--modules", tiny_dir(), "--night", "-o", out})
+          .status == 0);
+  CHECK(read_png(out).at(5, 5).r < LEFT.r / 2);
+
+  // A missing bitmap: a warning naming the line, the colour instead; an
+  // error when strict. A file that is no bitmap is always an error.
+  write_text(cfg, window + "file=no_such.bmp\n");
+  Result missing =
+      run_bench({"panel", cfg, "--modules", tiny_dir(), "-o", out});
+  CHECK(missing.status == 0);
+  CHECK(missing.output.find("line 5: ") != std::string::npos);
+  CHECK(missing.output.find("no_such.bmp not found; drawn on "
+                            "background_color") != std::string::npos);
+  CHECK(same(read_png(out).at(5, 5), Rgb{10, 20, 30}));
+  CHECK(
+      run_bench({"panel", cfg, "--modules", tiny_dir(), "--strict", "-o", out})
+          .status == 2);
+  write_text(work_dir() + "/not_a_bitmap.bmp", "hello");
+  write_text(cfg, window + "file=not_a_bitmap.bmp\n");
+  Result bad = run_bench({"panel", cfg, "--modules", tiny_dir(), "-o", out});
+  CHECK(bad.status == 2);
+  CHECK(bad.output.find("not_a_bitmap.bmp is not a BMP file") !=
+        std::string::npos);
+}
+
 TEST_CASE("tiny trace: the host's call order") {
   std::string script = work_dir() + "/tiny_trace.txt";
   write_text(script, "load " + tiny() +

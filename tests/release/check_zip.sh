@@ -22,6 +22,7 @@ mkdir -p "$home"
 
 echo "== layout and checksums"
 for f in README.txt SHA256SUMS Panel/panel.cfg Panel/main_panel_example.cfg \
+  Panel/systems_panel.bmp \
   Bench/bench.exe Bench/sound/GaugeSound.dll Bench/systems.cfg; do
   [ -f "$home/$f" ] || fail "$f missing from the zip"
 done
@@ -58,7 +59,8 @@ done
 out=$(wine_run bench.exe validate '..\Panel\*.gau' | tr -d '\r')
 echo "$out" | tail -1
 echo "$out" | grep -qx "validate: 11 of 11 modules clean" || fail "validate"
-out=$(wine_run bench.exe panel '..\Panel\panel.cfg' -o panel.png | tr -d '\r')
+out=$(wine_run bench.exe panel --strict '..\Panel\panel.cfg' -o panel.png 2>&1 |
+  tr -d '\r')
 echo "$out" | grep -q "11 of 11 gauges" || fail "panel: $out"
 
 echo "== every .bat example under cmd"

@@ -1,6 +1,8 @@
 cmake_minimum_required(VERSION 3.25)
 # Draws all art afresh into FRESH and compares it byte for byte with the
-# committed art in COMMITTED: any differing, missing or extra file fails.
+# committed art in COMMITTED, and the panel window's background drawn for
+# PANEL_CFG with the committed PANEL_BACKGROUND: any differing, missing or
+# extra file fails.
 file(REMOVE_RECURSE ${FRESH})
 execute_process(COMMAND ${ARTGEN} ${FRESH} RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
@@ -28,6 +30,19 @@ foreach(file IN LISTS committed)
     string(APPEND problems "\n  not drawn by the generator: art/${file}")
   endif()
 endforeach()
+execute_process(
+    COMMAND ${ARTGEN} --panel ${PANEL_CFG} Window00 ${FRESH}.panel.bmp
+    RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "artgen --panel failed (${status})")
+endif()
+execute_process(
+    COMMAND ${CMAKE_COMMAND} -E compare_files ${FRESH}.panel.bmp
+            ${PANEL_BACKGROUND}
+    RESULT_VARIABLE differs)
+if(differs)
+  string(APPEND problems "\n  differs from the generator: ${PANEL_BACKGROUND}")
+endif()
 if(problems)
   message(FATAL_ERROR "committed art is not what artgen draws "
                       "(run: cmake --build --preset native --target art):"

@@ -34,6 +34,13 @@ void each_pixel(Box box, F f) {
     for (int x = box.x0; x <= box.x1; ++x) f(x, y, Vec2{x + 0.5f, y + 0.5f});
 }
 
+// A soft shadow close all round a part that stands off the panel: it sets
+// the part off from lettering under it, so that it reads as standing in
+// front of the label, not printed on it.
+void contact_shadow(Canvas& canvas, const Shape& shape) {
+  drop_shadow(canvas, grow(shape, 1.0f), {0.2f, 0.3f}, 0.8f, 0.85f);
+}
+
 }  // namespace
 
 Vec2 direction(float degrees) {
@@ -102,9 +109,11 @@ void lamp_lit(Canvas& canvas, Vec2 c, float r, Rgb hue, Box glow_box) {
   // stays round.
   const float reach = std::min({c.x - glow_box.x0, glow_box.x1 + 1 - c.x,
                                 c.y - glow_box.y0, glow_box.y1 + 1 - c.y});
+  // The halo starts a pixel inside the lens, so the lens's anti-aliased
+  // edge blends into glow rather than into the dark glass beneath it.
   each_pixel(glow_box, [&](int x, int y, Vec2 p) {
     const float d = length(p - c);
-    if (d <= r) return;
+    if (d <= r - 1.0f) return;
     const float t = std::clamp((d - r) / std::max(reach - r, 1.0f), 0.0f, 1.0f);
     const float a = 0.9f * (1.0f - t) * (1.0f - t);
     canvas.blend(x, y, mix(hue, kWhite, 0.15f), a);
@@ -166,6 +175,8 @@ void toggle_switch(Canvas& canvas, Vec2 pivot, float nut_r, float far_y,
       tapered(pivot, end, std::max(0.9f, w * 0.13f), std::max(1.1f, w * 0.2f));
   drop_shadow(canvas, bat, {1.5f, 2.2f}, 1.3f, 0.55f);
   drop_shadow(canvas, circle(end, tip_r), {1.5f, 2.2f}, 1.3f, 0.55f);
+  contact_shadow(canvas, bat);
+  contact_shadow(canvas, circle(end, tip_r));
   cylinder(canvas, bat, colours::kChrome);
   const Shape ball = circle(end, tip_r);
   fill(canvas, ball, dome(end, tip_r, tip));
@@ -211,6 +222,7 @@ void fuel_cock_lever(Canvas& canvas, Box bounds, bool raised) {
     fill(canvas, capsule(bolt - Vec2{1.6f, 0}, bolt + Vec2{1.6f, 0}, 0.5f),
          rgb8(30, 30, 30));
     drop_shadow(canvas, head, {0.0f, 2.5f}, 1.5f, 0.7f);
+    contact_shadow(canvas, head);
   } else {
     // The arm runs from under the head to the bottom of its slot.
     const float top = x1 - x0;
@@ -275,12 +287,13 @@ void rotary_knob(Canvas& canvas, Vec2 c, float r, float degrees) {
   const Vec2 d = direction(degrees);
   const Vec2 side{-d.y, d.x};
   const float bar_w = std::max(1.0f, r * 0.12f);
-  fill(canvas, capsule(c - d * (r * 0.55f), c + d * (r * 0.45f), bar_w),
+  // Bar and arrowhead stay on the knob's top, inside its fluted skirt.
+  fill(canvas, capsule(c - d * (r * 0.55f), c + d * (r * 0.4f), bar_w),
        colours::kLettering);
-  const Vec2 head = c + d * (r * 0.92f);
-  const Vec2 base = c + d * (r * 0.45f);
+  const Vec2 head = c + d * (r * 0.8f);
+  const Vec2 base = c + d * (r * 0.36f);
   fill(canvas,
-       polygon({head, base + side * (r * 0.3f), base - side * (r * 0.3f)}),
+       polygon({head, base + side * (r * 0.28f), base - side * (r * 0.28f)}),
        colours::kLettering);
 }
 

@@ -58,15 +58,16 @@ const Font& font(Face face) {
   return f;
 }
 
-// Calls f(codepoint, pen x) for each letter of a line set from x = 0.
+// Calls f(codepoint, pen x) for each letter of a line set from x = 0; with
+// `whole_pixels` each letter starts on a whole pixel.
 template <typename F>
 void lay_out(const Font& f, std::string_view text, int cap, float tracking,
-             F each) {
+             bool whole_pixels, F each) {
   const float scale = f.scale(cap);
   float pen = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     const int ch = static_cast<unsigned char>(text[i]);
-    each(ch, pen);
+    each(ch, whole_pixels ? std::round(pen) : pen);
     int advance, bearing;
     stbtt_GetCodepointHMetrics(&f.info, ch, &advance, &bearing);
     pen += advance * scale + tracking;
@@ -76,23 +77,54 @@ void lay_out(const Font& f, std::string_view text, int cap, float tracking,
   }
 }
 
+// Moves the lone faint pixels that a round side (D, O, C) leaves beside its
+// upright stroke at a few pixels' size into the stroke: one pixel high,
+// with ink on one side only, they read as a dash or a dot beside the
+// letter. The ends of level strokes (T, E) are not beside an upright one
+// and stay; the faintest specks go.
+void drop_spurs(unsigned char* bits, int w, int h) {
+  auto at = [&](int i, int j) -> int {
+    return i < 0 || j < 0 || i >= w || j >= h ? 0 : bits[j * w + i];
+  };
+  constexpr int kNone = 26, kFaint = 160;
+  // Specks this faint only blur lettering this small.
+  for (int k = 0; k < w * h; ++k)
+    if (bits[k] < kNone) bits[k] = 0;
+  for (int j = 0; j < h; ++j)
+    for (int i = 0; i < w; ++i) {
+      const int v = at(i, j);
+      if (v < kNone || v >= kFaint || at(i, j - 1) >= kNone ||
+          at(i, j + 1) >= kNone)
+        continue;
+      for (int side : {-1, 1})
+        if (at(i + side, j) < kNone && at(i - side, j) >= kNone &&
+            at(i - side, j - 1) >= kNone && at(i - side, j + 1) >= kNone) {
+          unsigned char& inner = bits[j * w + i - side];
+          inner = static_cast<unsigned char>(std::min(255, inner + v));
+          bits[j * w + i] = 0;
+          break;
+        }
+    }
+}
+
 }  // namespace
 
 Ink measure_text(std::string_view text, int cap, const TextStyle& style) {
   const Font& f = font(style.face);
   const float scale = f.scale(cap);
   Ink ink{1e9f, -1e9f, 1 << 20, -(1 << 20)};
-  lay_out(f, text, cap, style.tracking, [&](int ch, float pen) {
-    int x0, y0, x1, y1;
-    const float frac = pen - std::floor(pen);
-    stbtt_GetCodepointBitmapBoxSubpixel(&f.info, ch, scale, scale, frac, 0, &x0,
-                                        &y0, &x1, &y1);
-    if (x1 <= x0) return;  // a space
-    ink.left = std::min(ink.left, std::floor(pen) + x0);
-    ink.right = std::max(ink.right, std::floor(pen) + x1 - 1);
-    ink.top = std::min(ink.top, y0);
-    ink.bottom = std::max(ink.bottom, y1 - 1);
-  });
+  lay_out(f, text, cap, style.tracking, style.pixel_fit,
+          [&](int ch, float pen) {
+            int x0, y0, x1, y1;
+            const float frac = pen - std::floor(pen);
+            stbtt_GetCodepointBitmapBoxSubpixel(&f.info, ch, scale, scale, frac,
+                                                0, &x0, &y0, &x1, &y1);
+            if (x1 <= x0) return;  // a space
+            ink.left = std::min(ink.left, std::floor(pen) + x0);
+            ink.right = std::max(ink.right, std::floor(pen) + x1 - 1);
+            ink.top = std::min(ink.top, y0);
+            ink.bottom = std::max(ink.bottom, y1 - 1);
+          });
   return ink;
 }
 
@@ -109,18 +141,20 @@ void draw_text(Canvas& canvas, std::string_view text, float x, int baseline,
   origin = std::round(origin);
 
   auto paint = [&](int dx, int dy, Rgb colour, float opacity) {
-    lay_out(f, text, cap, style.tracking, [&](int ch, float pen) {
-      const float frac = pen - std::floor(pen);
-      int w, h, x0, y0;
-      unsigned char* bits = stbtt_GetCodepointBitmapSubpixel(
-          &f.info, scale, scale, frac, 0, ch, &w, &h, &x0, &y0);
-      const int left = static_cast<int>(origin + std::floor(pen)) + x0 + dx;
-      for (int j = 0; j < h; ++j)
-        for (int i = 0; i < w; ++i)
-          canvas.blend(left + i, baseline + y0 + j + dy, colour,
-                       bits[j * w + i] / 255.0f * opacity);
-      stbtt_FreeBitmap(bits, nullptr);
-    });
+    lay_out(
+        f, text, cap, style.tracking, style.pixel_fit, [&](int ch, float pen) {
+          const float frac = pen - std::floor(pen);
+          int w, h, x0, y0;
+          unsigned char* bits = stbtt_GetCodepointBitmapSubpixel(
+              &f.info, scale, scale, frac, 0, ch, &w, &h, &x0, &y0);
+          if (style.pixel_fit) drop_spurs(bits, w, h);
+          const int left = static_cast<int>(origin + std::floor(pen)) + x0 + dx;
+          for (int j = 0; j < h; ++j)
+            for (int i = 0; i < w; ++i)
+              canvas.blend(left + i, baseline + y0 + j + dy, colour,
+                           bits[j * w + i] / 255.0f * opacity);
+          stbtt_FreeBitmap(bits, nullptr);
+        });
   };
   if (style.shadow > 0) paint(1, 1, rgb8(4, 4, 4), style.shadow);
   paint(0, 0, style.colour, 1.0f);
@@ -162,6 +196,7 @@ int fit_text(Canvas& canvas, const std::vector<std::string_view>& lines,
 void draw_fine_text(Canvas& canvas, std::string_view text, float x,
                     int baseline, int cap, TextStyle style) {
   style.face = Face::kCondensed;
+  style.pixel_fit = true;
   for (int pass = 0; pass < 2; ++pass)
     draw_text(canvas, text, x, baseline, cap, style);
 }

@@ -23,6 +23,10 @@ struct TextStyle {
   float tracking = 0;    // extra pixels between letters
   float max_cap = 1e9f;  // largest cap height the fit may choose
   float shadow = 0;      // opacity of a dark copy one pixel down-right
+  // For lettering of a few pixels, where a letter's edge split across two
+  // columns reads as a stray mark: each letter starts on a whole pixel, and
+  // the lone faint pixels beside round sides are left out.
+  bool pixel_fit = false;
 };
 
 // Ink extent of a line set with cap height `cap` from x = 0 on baseline 0.
@@ -52,7 +56,8 @@ int fit_text_inside(Canvas& canvas, const std::vector<std::string_view>& lines,
 
 // draw_text for lettering too small for the bold face (capitals of 4 or 5
 // pixels): the thin condensed face, laid down twice over itself so that its
-// hairline strokes come out full white at 1:1 instead of grey. Labels in a
+// hairline strokes come out full white at 1:1 instead of grey, each letter
+// on a whole pixel. Labels in a
 // row share their baseline, which fit_text does not promise.
 void draw_fine_text(Canvas& canvas, std::string_view text, float x,
                     int baseline, int cap, TextStyle style);

@@ -1,9 +1,12 @@
 // Flap position indicator: the guarded emergency flap switch, the hydraulic
 // pressure lamp, the flap dial with its 0 to 45 scale, the flap speed
 // placard, and the needle the host turns over the dial.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <stdexcept>
+#include <vector>
 
 #include "tools/artgen/gauge_art.h"
 #include "tools/artgen/parts.h"
@@ -17,7 +20,7 @@ constexpr uint32_t kSeed = 100;
 
 // The needle turns about pixel (70, 194); geometry works on pixel centres.
 constexpr Vec2 kPivot{70.5f, 194.5f};
-constexpr float kBezel = 57.0f, kFace = 51.5f;
+constexpr float kBezel = 57.0f, kFace = 54.5f;
 
 // The needle's calibration points: where it points for each scale value.
 // Each is the pixel at which its white tick sits.
@@ -33,9 +36,16 @@ constexpr ScalePoint kScale[] = {
 constexpr int kNeedleWidth = 64, kNeedleHeight = 8;
 constexpr Vec2 kNeedlePivot{22.5f, 3.5f};  // pixel (22, 3)
 
-// Ticks start just inside the reach of the needle's tip, so the tip lands on
-// them; each runs out past its calibration point.
-constexpr float kTickFrom = 40.8f, kTickBeyond = 2.5f;
+// Ticks start just inside the reach of the needle's tip (41 pixels), so the
+// tip lands on them, and run out to the rim through their calibration
+// points; minor ticks are shorter, at the rim only.
+constexpr float kTickFrom = 40.8f, kTickTo = 52.0f, kMinorFrom = 48.5f;
+// Numerals stand in the ring the tip never reaches, clear of their tick, and
+// FLAP beyond the reach of the tail (22 pixels).
+constexpr float kNumeralFrom = 42.0f, kNumeralTo = 54.0f, kNumeralGap = 1.6f;
+constexpr int kNumeralCap = 6;
+constexpr float kFlapFrom = 25.0f;  // right edge of its ink
+constexpr int kFlapCap = 8;
 
 Vec2 centre_of(const ScalePoint& p) { return {p.x + 0.5f, p.y + 0.5f}; }
 float length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
@@ -75,42 +85,108 @@ void draw_speed_placard(Canvas& c) {
            {137, 214, 213, 270}, text, 0.45f);
 }
 
-// A minor tick a fraction t of the way (in angle and radius) between two
-// neighbouring calibration points, as the host interpolates the needle.
-void minor_tick(Canvas& c, const ScalePoint& a, const ScalePoint& b, float t) {
-  const Vec2 da = centre_of(a) - kPivot, db = centre_of(b) - kPivot;
-  const float aa = std::atan2(da.x, -da.y), ab = std::atan2(db.x, -db.y);
-  const float r = length(da) + (length(db) - length(da)) * t;
-  const float degrees = (aa + (ab - aa) * t) * 180.0f / 3.14159265f;
-  dial_tick(c, kPivot, kTickFrom + 2.0f, r + 1.0f, degrees, 1.3f);
+float degrees_of(Vec2 v) {
+  return std::atan2(v.x, -v.y) * 180.0f / 3.14159265f;
+}
+
+// A tick as a stroke from a to b, half as wide as `half` either side.
+struct Tick {
+  Vec2 a, b;
+  float half;
+};
+
+// The scale's ticks. A major tick runs out from the circle of the needle's
+// tip through its calibration point to the rim. Minor ticks (5 and 10, then
+// the halfway marks 20, 30 and 40) sit at the rim only, a fraction of the
+// way in angle between neighbouring points, as the host interpolates.
+std::vector<Tick> ticks() {
+  std::vector<Tick> all;
+  for (const ScalePoint& p : kScale) {
+    const Vec2 d = direction(degrees_of(centre_of(p) - kPivot));
+    all.push_back({kPivot + d * kTickFrom, kPivot + d * kTickTo, 1.2f});
+  }
+  auto minor = [&](const ScalePoint& a, const ScalePoint& b, float t) {
+    const float da = degrees_of(centre_of(a) - kPivot);
+    const float db = degrees_of(centre_of(b) - kPivot);
+    const Vec2 d = direction(da + (db - da) * t);
+    all.push_back({kPivot + d * kMinorFrom, kPivot + d * kTickTo, 0.65f});
+  };
+  minor(kScale[0], kScale[1], 1.0f / 3);
+  minor(kScale[0], kScale[1], 2.0f / 3);
+  for (int i = 1; i < 4; ++i) minor(kScale[i], kScale[i + 1], 0.5f);
+  return all;
+}
+
+float distance_to_segment(Vec2 p, Vec2 a, Vec2 b) {
+  const Vec2 ab = b - a, ap = p - a;
+  const float t = std::clamp(
+      (ap.x * ab.x + ap.y * ab.y) / (ab.x * ab.x + ab.y * ab.y), 0.0f, 1.0f);
+  return length(ap - ab * t);
+}
+
+// Where a numeral's ink box (w x h pixels) goes: in the ring between the
+// circle of the needle's tip and the rim, clear of every tick, as close in
+// angle to its own tick as it fits, on either side, and clear of the
+// numerals placed before.
+// So no reading of the needle covers a numeral, and each stays beside its
+// tick.
+Box numeral_place(const ScalePoint& p, int w, int h,
+                  const std::vector<Tick>& all,
+                  const std::vector<Box>& placed) {
+  const float tick_degrees = degrees_of(centre_of(p) - kPivot);
+  Box best;
+  float best_offset = 1e9f;
+  for (int y0 = int(kPivot.y - kFace); y0 <= int(kPivot.y + kFace); ++y0)
+    for (int x0 = int(kPivot.x - kFace); x0 <= int(kPivot.x + kFace); ++x0) {
+      const Box ink{x0, y0, x0 + w - 1, y0 + h - 1};
+      const float offset =
+          std::abs(degrees_of(ink.centre() - kPivot) - tick_degrees);
+      if (offset >= best_offset) continue;
+      if (std::any_of(placed.begin(), placed.end(), [&](const Box& b) {
+            return ink.x0 <= b.x1 + 2 && b.x0 <= ink.x1 + 2 &&
+                   ink.y0 <= b.y1 + 2 && b.y0 <= ink.y1 + 2;
+          }))
+        continue;
+      bool fits = true;
+      for (int y = ink.y0; y <= ink.y1 && fits; ++y)
+        for (int x = ink.x0; x <= ink.x1 && fits; ++x) {
+          const Vec2 q{x + 0.5f, y + 0.5f};
+          const float r = length(q - kPivot);
+          fits = r >= kNumeralFrom && r <= kNumeralTo;
+          for (const Tick& t : all)
+            fits = fits &&
+                   distance_to_segment(q, t.a, t.b) >= t.half + kNumeralGap;
+        }
+      if (fits) best = ink, best_offset = offset;
+    }
+  if (best.x1 < best.x0) throw std::runtime_error("flap numeral does not fit");
+  return best;
 }
 
 void draw_dial(Canvas& c) {
   bezel(c, kPivot, kBezel, kFace, rgb8(16, 16, 18));
-  // Minor ticks: 5 and 10, then the halfway marks 20, 30 and 40.
-  minor_tick(c, kScale[0], kScale[1], 1.0f / 3);
-  minor_tick(c, kScale[0], kScale[1], 2.0f / 3);
-  for (int i = 1; i < 4; ++i) minor_tick(c, kScale[i], kScale[i + 1], 0.5f);
+  const std::vector<Tick> all = ticks();
+  for (const Tick& t : all)
+    fill(c, capsule(t.a, t.b, t.half), colours::kLettering);
+  // The face is near black: the numerals need no shadow to stand out.
   TextStyle number;
-  number.shadow = 0.6f;
+  number.align = Align::kLeft;
+  std::vector<Box> placed;
   for (const ScalePoint& p : kScale) {
-    const Vec2 out = centre_of(p) - kPivot;
-    const float r = length(out);
-    const Vec2 d = out * (1.0f / r);
-    fill(c,
-         capsule(kPivot + d * kTickFrom, kPivot + d * (r + kTickBeyond), 1.2f),
-         colours::kLettering);
-    // The number just inside its tick.
-    constexpr int kCap = 8;
-    const Vec2 at = kPivot + d * (kTickFrom - 9.5f);
     char text[4];
     std::snprintf(text, sizeof text, "%d", p.value);
-    draw_text(c, text, at.x, int(std::lround(at.y + kCap / 2.0f)), kCap,
-              number);
+    const Ink ink = measure_text(text, kNumeralCap, number);
+    const Box at = numeral_place(p, int(ink.right - ink.left) + 1,
+                                 ink.bottom - ink.top + 1, all, placed);
+    placed.push_back(at);
+    draw_text(c, text, float(at.x0), at.y0 - ink.top, kNumeralCap, number);
   }
+  // FLAP on the left half, beyond the reach of the needle's tail.
   TextStyle title;
-  title.shadow = 0.6f;
-  fit_text(c, {"FLAP"}, {26, 189, 55, 199}, title);
+  title.align = Align::kRight;
+  const Ink ink = measure_text("FLAP", kFlapCap, title);
+  draw_text(c, "FLAP", kPivot.x - kFlapFrom,
+            int(kPivot.y) - (ink.top + ink.bottom) / 2, kFlapCap, title);
   fill(c, circle(kPivot, 2.5f), colours::kLettering);
 }
 

@@ -1,6 +1,7 @@
 // Fuel cock panel: black, the OIL COOLER DOORS legend at the top and four red
-// fuel cock levers under FUEL CUTOFF. Each lever lies down in its column or
-// stands raised with its gate mechanism showing.
+// fuel cock levers under FUEL CUTOFF. Each lever lies down in its column,
+// lettered CUT OFF, or stands raised with its gate mechanism showing,
+// lettered OPEN.
 #include <cstdint>
 
 #include "tools/artgen/gauge_art.h"
@@ -21,6 +22,11 @@ struct Lever {
 constexpr Lever kLevers[] = {
     {0x2500, 3, 23}, {0x2400, 34, 54}, {0x2700, 66, 86}, {0x2800, 96, 116}};
 constexpr int kLyingTop = 52, kRaisedTop = 50;
+// Rows of the position legends: OPEN between the raised lever's spring and
+// its pivot bolt, CUT OFF low on the lying lever's body, where it is
+// narrowest but still wide enough.
+constexpr Box kOpenPlate{0, 89, 0, 96};
+constexpr Box kCutoffRows{0, 84, 0, 93};
 
 Canvas background() {
   Canvas c(kWidth, kHeight);
@@ -38,6 +44,22 @@ Canvas background() {
   return c;
 }
 
+// What each position means, lettered where only that position shows it:
+// OPEN on a small plate across the gate that a raised lever bares, CUT OFF
+// on the body of a lever lying over it.
+void position_legend(Canvas& c, const Lever& l, bool raised) {
+  TextStyle legend;
+  const float cx = (l.x0 + l.x1 + 1) / 2.0f;
+  if (raised) {
+    placard(c, {l.x0 + 1, kOpenPlate.y0, l.x1 - 1, kOpenPlate.y1},
+            colours::kPlacard, 1.0f);
+    draw_fine_text(c, "OPEN", cx, kOpenPlate.y1 - 1, 4, legend);
+    return;
+  }
+  draw_fine_text(c, "CUT", cx, kCutoffRows.y0 + 4, 4, legend);
+  draw_fine_text(c, "OFF", cx, kCutoffRows.y1 + 1, 4, legend);
+}
+
 }  // namespace
 
 void torv_fuel_cocks(GaugeArt& art) {
@@ -46,9 +68,11 @@ void torv_fuel_cocks(GaugeArt& art) {
   for (const Lever& l : kLevers) {
     for (bool raised : {false, true}) {
       Canvas c = bg.underlay();
-      fuel_cock_lever(
-          c, {l.x0, raised ? kRaisedTop : kLyingTop, l.x1, kHeight - 1},
-          raised);
+      const Box column{l.x0, raised ? kRaisedTop : kLyingTop, l.x1,
+                       kHeight - 1};
+      fuel_cock_lever(c, column, raised);
+      c.clip_to(column);
+      position_legend(c, l, raised);
       art.overlay(l.id + (raised ? 1 : 0), c);
     }
   }

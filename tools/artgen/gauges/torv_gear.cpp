@@ -118,8 +118,42 @@ Canvas background() {
   return c;
 }
 
-// The gear lever: a red shaft through the slot and a wheel-shaped knob at
-// its end, seen edge on.
+// The gear lever's knob: a small wheel, as on every gear lever, its axle
+// across the panel and turned a little to the right, so that its face reads
+// as a tall ellipse (tyre, rim, hub and axle) with the tread beside it.
+void wheel_knob(Canvas& c, Box knob) {
+  const float x0 = float(knob.x0), x1 = float(knob.x1 + 1);
+  const float y0 = float(knob.y0), y1 = float(knob.y1 + 1);
+  const float tread = 5.0f;  // how much of the tread shows beside the face
+  const float rx = (x1 - x0 - tread) / 2, ry = (y1 - y0) / 2;
+  const Vec2 face{x0 + rx, (y0 + y1) / 2};
+  const Shape side = united(
+      ellipse(face, rx, ry),
+      united(rect(Vec2{face.x, y0 + 0.5f}, Vec2{face.x + tread, y1 - 0.5f}),
+             ellipse(face + Vec2{tread, 0}, rx, ry)));
+  drop_shadow(c, side, {2.0f, 2.5f}, 2.0f, 0.65f);
+  // The tread, in the wheel's shade, grooved across.
+  const Rgb white = rgb8(226, 224, 216);
+  fill(c, side, linear({x0, 0}, white * 0.75f, {x1, 0}, white * 0.35f));
+  for (float y = y0 + 4; y < y1 - 3; y += 3.5f)
+    fill(c, intersection(side, rect(Vec2{face.x, y}, Vec2{x1, y + 1.0f})),
+         rgb8(40, 40, 40), 0.5f);
+  // The face: a white tyre round a grey rim, a white hub, a dark axle.
+  const Shape tyre = ellipse(face, rx, ry);
+  fill(c, tyre,
+       linear({x0, y0}, mix(white, rgb8(255, 255, 255), 0.4f),
+              {x0 + 2 * rx, y1}, white * 0.6f));
+  bevel(c, tyre, 1.5f, 0.35f);
+  const Shape rim = ellipse(face, rx * 0.62f, ry * 0.72f);
+  fill(c, rim, white * 0.42f);
+  bevel(c, rim, 1.0f, -0.4f);
+  const Shape hub = ellipse(face, rx * 0.36f, ry * 0.3f);
+  fill(c, hub, linear({x0, y0}, white, {x0 + 2 * rx, y1}, white * 0.7f));
+  fill(c, ellipse(face, 1.0f, 2.2f), rgb8(30, 30, 30));
+}
+
+// The gear lever: a red shaft through the slot and the wheel knob at its
+// end.
 Canvas lever(const Canvas& bg, bool down) {
   Canvas c = bg.underlay();
   const float cx = down ? 107.5f : 106.5f;
@@ -129,16 +163,7 @@ Canvas lever(const Canvas& bg, bool down) {
   const Shape shaft = tapered(shaft_from, shaft_to, 2.6f, 4.2f);
   drop_shadow(c, shaft, {2.0f, 2.5f}, 1.5f, 0.6f);
   cylinder(c, shaft, colours::kRed);
-  const Shape wheel = rounded_rect(knob, 7.5f);
-  drop_shadow(c, wheel, {2.0f, 2.5f}, 2.0f, 0.65f);
-  cylinder(c, wheel, rgb8(226, 224, 216));
-  // Tread grooves across the tyre.
-  for (int y = knob.y0 + 5; y < knob.y1 - 3; y += 4)
-    fill(c,
-         rect(Vec2{float(knob.x0) + 1.5f, float(y)},
-              Vec2{float(knob.x1) - 0.5f, float(y) + 1.0f}),
-         rgb8(60, 60, 60), 0.55f);
-  bevel(c, wheel, 2.0f, 0.35f);
+  wheel_knob(c, knob);
   return c;
 }
 

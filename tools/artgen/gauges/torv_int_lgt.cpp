@@ -104,11 +104,14 @@ Canvas background() {
   return c;
 }
 
+// The PANEL knob points at OFF, or as far round the other way at BRIGHT:
+// BRIGHT's centre lies nearly straight below the knob, and a pointer aimed
+// at it reads as pointing between the two marks.
 Canvas panel_knob(const Canvas& bg, bool bright) {
   Canvas c = bg.underlay();
   c.clip_to(kKnobBox);
-  const Box& mark = bright ? kPanel.bright : kPanel.off;
-  rotary_knob(c, kPanel.knob, kKnobRadius, bearing(kPanel.knob, mark.centre()));
+  const float off = bearing(kPanel.knob, kPanel.off.centre());
+  rotary_knob(c, kPanel.knob, kKnobRadius, bright ? 360.0f - off : off);
   return c;
 }
 

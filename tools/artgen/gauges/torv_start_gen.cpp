@@ -31,6 +31,8 @@ constexpr Column kColumns[] = {
 constexpr int kDownTop = 52, kDownBottom = 73;
 constexpr int kUpTop = 41, kUpBottom = 61;
 
+constexpr float kLeverScale = 6.5f;
+
 constexpr Rgb kUnlitCap = rgb8(128, 129, 131);
 constexpr Rgb kLitCap = rgb8(246, 246, 240);
 
@@ -62,13 +64,15 @@ Canvas toggle(const Canvas& bg, const Column& col, bool up) {
   Canvas c = bg.underlay();
   c.clip_to({col.toggle_x0, up ? kUpTop : kDownTop, col.toggle_x1,
              up ? kUpBottom : kDownBottom});
-  // One pixel narrower each side than the column, so the nut fits the rows
-  // shared by both throws and stays put when the lever moves.
-  const int x0 = col.toggle_x0 + 1, x1 = col.toggle_x1 - 1;
-  toggle_switch(c,
-                up ? Box{x0, kUpTop, x1, kDownTop + 8}
-                   : Box{x0, kDownTop, x1, kDownBottom - 2},
-                up);
+  // The nut one pixel narrower each side than the column, so it fits the
+  // rows shared by both throws and stays put when the lever moves. A slim
+  // bat and ball: thrown up, they lie over the GENERATORS lettering and
+  // hide as little of it as they can.
+  const float nut_r = (col.toggle_x1 - col.toggle_x0 - 1) / 2.0f;
+  const Vec2 pivot{(col.toggle_x0 + col.toggle_x1 + 1) / 2.0f,
+                   kDownTop + nut_r};
+  toggle_switch(c, pivot, nut_r, float(up ? kUpTop : kDownBottom - 1),
+                colours::kChrome, kLeverScale);
   return c;
 }
 

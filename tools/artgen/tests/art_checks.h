@@ -5,9 +5,11 @@
 #include <doctest/doctest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/artgen/gauge_art.h"
@@ -133,6 +135,23 @@ struct Lamp {
   Box box;
 };
 
+// The lit lens's edge glows evenly all round: no dark beads where its
+// anti-aliased edge meets the glow (the lens fills two thirds of the lamp).
+inline void check_smooth_rim(const ReadBmp& lit, const Box& box) {
+  const Vec2 c = box.centre();
+  const float lens = std::min(box.width(), box.height()) * 0.5f * 0.66f;
+  int darkest = 255, brightest = 0;
+  for (int y = box.y0; y <= box.y1; ++y)
+    for (int x = box.x0; x <= box.x1; ++x) {
+      const float dx = x + 0.5f - c.x, dy = y + 0.5f - c.y;
+      const float d = std::sqrt(dx * dx + dy * dy);
+      if (d < lens - 0.5f || d > lens + 0.2f) continue;
+      darkest = std::min(darkest, brightness(pixel(lit, x, y)));
+      brightest = std::max(brightest, brightness(pixel(lit, x, y)));
+    }
+  CHECK(darkest * 5 >= brightest * 4);
+}
+
 // Each lamp, unlit and lit, is an overlay of the gauge's frame that fills its
 // box, within a pixel, and draws nothing else; lit it glows clearly brighter.
 inline void check_round_lamps(const std::string& gauge,
@@ -147,7 +166,40 @@ inline void check_round_lamps(const std::string& gauge,
     const ReadBmp unlit = read_drawn(gauge, lamp.id);
     const ReadBmp lit = read_drawn(gauge, uint16_t(lamp.id + 1));
     CHECK(mean_brightness(lit, 40) > mean_brightness(unlit, 40) + 60);
+    check_smooth_rim(lit, lamp.box);
   }
+}
+
+// A lever drawn over lettering in `box` of the background: it hides or
+// darkens at most `max_hidden` of the lettering's ink, and its shadow sets
+// it off where it meets the ink left in view: every pixel it draws beside
+// that ink is darker than the ink, so the lever never merges with a letter.
+inline void check_lever_over_lettering(const ReadBmp& bg, const ReadBmp& lever,
+                                       const Box& box, double max_hidden) {
+  constexpr int kInk = 150, kFullInk = 200;
+  int ink = 0, hidden = 0, bright_edges = 0;
+  auto drawn = [&](int x, int y) { return pixel(lever, x, y) != Rgb8{}; };
+  for (int y = box.y0; y <= box.y1; ++y)
+    for (int x = box.x0; x <= box.x1; ++x) {
+      const int b = brightness(pixel(bg, x, y));
+      if (b <= kInk) continue;
+      ++ink;
+      if (drawn(x, y)) {
+        ++hidden;
+        continue;
+      }
+      if (b <= kFullInk) continue;  // a letter's soft edge
+      for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+        const int nx = x + dx, ny = y + dy;
+        if (nx < 0 || ny < 0 || nx >= lever.width || ny >= lever.height ||
+            !drawn(nx, ny))
+          continue;
+        if (brightness(pixel(lever, nx, ny)) >= b - 10) ++bright_edges;
+      }
+    }
+  REQUIRE(ink > 0);
+  CHECK(double(hidden) / ink <= max_hidden);
+  CHECK(bright_edges == 0);
 }
 
 // Capitals in each box: ink brighter than 120 across three quarters of its

@@ -1,6 +1,7 @@
 // Fuel cock art: every bitmap 121 x 106, 8 bits; black lettered in its
 // boxes; each lever drawn only in its column, red all the way down when
-// lying, grey below a red head when raised.
+// lying, grey below a red head when raised, and lettered with what its
+// position means.
 #include <doctest/doctest.h>
 
 #include "tools/artgen/tests/art_checks.h"
@@ -44,9 +45,16 @@ TEST_CASE("fuel cock art: each lever in its column, lying red, raised grey") {
       check_drawn_within(b, column, inset(column, 1, 0));
       // The head is red either way; below it the lever or the mechanism.
       CHECK(red_share(b, {row.x0, top + 3, row.x1, top + 8}) > 0.9);
-      const double below = red_share(b, {row.x0, 70, row.x1, 100});
+      const double below = red_share(b, {row.x0, 66, row.x1, 82});
       CAPTURE(below);
       CHECK(raised ? below < 0.1 : below > 0.9);
+      // The position, lettered in white where only it shows: OPEN across
+      // the bared gate, CUT over OFF on the lying lever.
+      const Box legend =
+          raised ? Box{row.x0, 89, row.x1, 96} : Box{row.x0, 84, row.x1, 93};
+      const Box ink = extent(b, 150, legend);
+      CHECK(ink.width() >= (raised ? 13 : 9));
+      CHECK(ink.height() >= (raised ? 4 : 9));
     }
   }
 }

@@ -3,6 +3,8 @@
 // with the four never-turning knobs between them.
 #include <doctest/doctest.h>
 
+#include <cmath>
+
 #include "tools/artgen/tests/art_checks.h"
 
 namespace artgen {
@@ -41,6 +43,49 @@ TEST_CASE("cockpit lights art: the PANEL knob points at OFF, then BRIGHT") {
     if (id == 0x1500) CHECK(x < centre_x - 3);
     if (id == 0x1501) CHECK(x > centre_x + 1);
   }
+}
+
+// The white pointer's tip: its white pixel farthest from the knob's centre.
+Vec2 pointer_tip(const ReadBmp& b, Vec2 centre) {
+  Vec2 tip = centre;
+  float far = 0;
+  for (int y = kKnob.y0; y <= kKnob.y1; ++y)
+    for (int x = kKnob.x0; x <= kKnob.x1; ++x) {
+      const Vec2 p{x + 0.5f, y + 0.5f};
+      const float d = std::hypot(p.x - centre.x, p.y - centre.y);
+      if (brightness(pixel(b, x, y)) > 200 && d > far) tip = p, far = d;
+    }
+  return tip;
+}
+
+// Each pointer stays on the knob's top, clear of its fluted rim; its line
+// from the knob's centre through its tip runs on into its mark's lettering;
+// and BRIGHT lies as far round to the right as OFF to the left, so neither
+// reads as pointing between the marks.
+TEST_CASE(
+    "cockpit lights art: the PANEL pointer on the knob, aimed at its mark") {
+  constexpr Vec2 kCentre{71.0f, 49.0f};
+  constexpr float kTopRadius = 12.5f;
+  const struct {
+    uint16_t id;
+    Box mark;
+  } cases[] = {{0x1500, {51, 67, 61, 71}}, {0x1501, {69, 67, 90, 71}}};
+  Vec2 tips[2];
+  for (int i = 0; i < 2; ++i) {
+    INFO("bitmap ", bitmap_name(cases[i].id));
+    const Box& mark = cases[i].mark;
+    const Vec2 tip = tips[i] =
+        pointer_tip(read_drawn("torv_int_lgt", cases[i].id), kCentre);
+    const Vec2 d{tip.x - kCentre.x, tip.y - kCentre.y};
+    CHECK(std::hypot(d.x, d.y) <= kTopRadius);
+    const float row = (mark.y0 + mark.y1 + 1) / 2.0f;
+    const float x = kCentre.x + d.x * (row - kCentre.y) / d.y;
+    CAPTURE(x);
+    CHECK(x >= mark.x0 + 3);  // inside the mark by a letter
+    CHECK(x <= mark.x1 - 3);
+  }
+  CHECK(std::abs((tips[0].x - kCentre.x) + (tips[1].x - kCentre.x)) <= 1);
+  CHECK(tips[0].y == tips[1].y);
 }
 
 TEST_CASE("cockpit lights art: black background, lettering in its boxes") {

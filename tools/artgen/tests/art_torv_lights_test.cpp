@@ -63,5 +63,20 @@ TEST_CASE("exterior lights art: 24-bit black background, lettering in boxes") {
   CHECK(bright_outside(b, allowed, 48) == 0);
 }
 
+// A label ending in an upright stroke (N, D, I) ends in a column of ink, not
+// in a lone pixel that reads as a dash after the word.
+TEST_CASE("exterior lights art: labels end cleanly, no stray mark after them") {
+  const ReadBmp b = read_drawn("torv_lights", 0x1400);
+  for (const Box& label : {Box{26, 20, 56, 25}, Box{65, 20, 84, 25},
+                           Box{95, 20, 110, 25}, Box{115, 20, 149, 25}}) {
+    INFO("label x ", label.x0);
+    const int last = extent(b, 60, label).x1;
+    int rows = 0;
+    for (int y = label.y0; y <= label.y1; ++y)
+      rows += brightness(pixel(b, last, y)) > 60;
+    CHECK(rows >= 3);
+  }
+}
+
 }  // namespace
 }  // namespace artgen

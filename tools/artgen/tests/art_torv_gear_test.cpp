@@ -1,0 +1,48 @@
+// Gear lever art: in both positions the knob sits in its box at the end of
+// the red shaft and reads as a wheel, face on: across its middle row the
+// light tyre, the darker rim, the light hub and the dark axle alternate.
+#include <doctest/doctest.h>
+
+#include "tools/artgen/tests/art_checks.h"
+
+namespace artgen {
+namespace {
+
+using namespace test;
+
+// Light and dark runs along a row of the box, split at the row's mean
+// brightness: how often the row changes from one to the other.
+int alternations(const ReadBmp& b, const Box& box, int y) {
+  int sum = 0;
+  for (int x = box.x0; x <= box.x1; ++x) sum += brightness(pixel(b, x, y));
+  const int mean = sum / box.width();
+  int changes = 0;
+  for (int x = box.x0 + 1; x <= box.x1; ++x)
+    changes += (brightness(pixel(b, x, y)) > mean) !=
+               (brightness(pixel(b, x - 1, y)) > mean);
+  return changes;
+}
+
+TEST_CASE("gear lever art: a wheel-shaped knob in its box, up and down") {
+  const struct {
+    uint16_t id;
+    Box knob;
+    int shaft_y;  // a row of the red shaft
+  } cases[] = {{0x1300, {98, 103, 115, 151}, 200},
+               {0x1301, {99, 197, 116, 245}, 150}};
+  for (const auto& k : cases) {
+    INFO("bitmap ", bitmap_name(k.id));
+    const ReadBmp b =
+        read_checked("torv_gear", k.id, Role::kOverlay, {225, 302});
+    // The knob fills its box.
+    const Box knob = extent(b, 40, inset(k.knob, -1, -1));
+    CHECK(inside(inset(k.knob, 1, 1), knob));
+    const int middle = (k.knob.y0 + k.knob.y1) / 2;
+    CHECK(alternations(b, k.knob, middle) >= 5);
+    const Rgb8 shaft = pixel(b, (k.knob.x0 + k.knob.x1) / 2, k.shaft_y);
+    CHECK(shaft.r > 2 * shaft.g);
+  }
+}
+
+}  // namespace
+}  // namespace artgen
