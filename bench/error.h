@@ -31,8 +31,15 @@ std::string line_too_long(const std::string& where);
 bool get_line(std::istream& in, std::string& line);
 
 // printf-style formatting into a std::string.
+// (gnu_printf: mingw's checks would otherwise follow the Windows runtime's
+// printf; clang, building the fuzz targets, knows only printf.)
+#if defined(__clang__)
+#define BENCH_PRINTF printf
+#else
+#define BENCH_PRINTF gnu_printf
+#endif
 std::string format(const char* pattern, ...)
-    __attribute__((format(gnu_printf, 1, 2)));
+    __attribute__((format(BENCH_PRINTF, 1, 2)));
 
 // "0x1300": ids and events as the gauge authors write them.
 std::string hex(uint32_t value);

@@ -26,7 +26,13 @@ Library load_library(const std::string& path, std::string* error) {
     for (char* end = text + strlen(text);
          end > text && (end[-1] == '\n' || end[-1] == '\r' || end[-1] == '.');)
       *--end = '\0';
-    *error = std::string(text) + " (error " + std::to_string(code) + ")";
+    std::string message = text;
+    // Some system messages hold an insert for the file name.
+    if (size_t insert = message.find("%1"); insert != std::string::npos)
+      message.replace(insert, 2, "the module");
+    if (code == ERROR_BAD_EXE_FORMAT)
+      message = "the loader refuses it as a bad image";
+    *error = message + " (error " + std::to_string(code) + ")";
   }
   return library;
 }

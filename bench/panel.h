@@ -10,6 +10,7 @@
 // height other than its bitmap's is scaled (only a width: in proportion).
 #pragma once
 
+#include <istream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,9 @@ struct PanelLayout {
 
 // Reads the window `window` (such as "Window00"); throws naming the line.
 PanelLayout read_panel(const std::string& path, const std::string& window);
+// The same from text already open; `path` names it in messages.
+PanelLayout read_panel(std::istream& in, const std::string& path,
+                       const std::string& window);
 
 class Panel {
  public:

@@ -54,6 +54,11 @@ constexpr int MAX_PANEL_SIDE = 8192;
 PanelLayout read_panel(const std::string& path, const std::string& window) {
   std::ifstream in(path);
   if (!in) throw BenchError(path + ": cannot open the panel file");
+  return read_panel(in, path, window);
+}
+
+PanelLayout read_panel(std::istream& in, const std::string& path,
+                       const std::string& window) {
   PanelLayout layout{.file = path};
   bool inside = false, found = false;
   std::string text;

@@ -171,8 +171,9 @@ class Reader {
         fail(what + " is marked unreadable; the host reads every section");
       end = std::min<uint64_t>(round_up(rva + size, section_alignment_),
                                headers.size_of_image);
-      std::memcpy(pe_.image.data() + rva, bytes_.data() + raw_at,
-                  std::min<uint64_t>(raw_size, end - rva));
+      if (raw_size > 0)
+        std::memcpy(pe_.image.data() + rva, bytes_.data() + raw_at,
+                    std::min<uint64_t>(raw_size, end - rva));
       headers.sections.push_back({.name = printable(name),
                                   .rva = rva,
                                   .size = uint32_t(end - rva),
