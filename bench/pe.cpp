@@ -177,6 +177,8 @@ class Reader {
       headers.sections.push_back({.name = printable(name),
                                   .rva = rva,
                                   .size = uint32_t(end - rva),
+                                  .file_offset = raw_at,
+                                  .file_size = raw_size,
                                   .executable = (flags & SECTION_EXECUTE) != 0,
                                   .writable = (flags & SECTION_WRITE) != 0});
     }
@@ -234,8 +236,8 @@ class Reader {
       std::string name = text(u32(name_table + 4 * i), what);
       uint16_t index = u16(ordinal_table + 2 * i);
       if (index >= functions)
-        fail(what + format(" (%s) has entry %u of %u", name.c_str(), index,
-                           functions));
+        fail(what + " (" + quote(name) +
+             format(") has entry %u of %u", index, functions));
       uint32_t rva = u32(function_table + 4 * index);
       bool forwarded = rva >= dir && rva - dir < dir_size;
       if (!forwarded) need(rva, 1, "export " + name);
@@ -260,7 +262,7 @@ class Reader {
                addresses = u32(at + 16);
       if (library == 0 || addresses == 0) return;
       std::string name = text(library, what + ": library name");
-      what += " (" + name + ")";
+      what += " (" + quote(name) + ")";
       uint32_t list = names ? names : addresses;
       for (uint32_t k = 0;; ++k) {
         if (k == MAX_LIST)

@@ -19,6 +19,7 @@ struct PeSection {
   std::string name;
   uint32_t rva;
   uint32_t size;  // in memory, up to the next section or the image's end
+  uint32_t file_offset, file_size;  // its data in the file
   bool executable, writable;
 };
 

@@ -126,6 +126,8 @@ void check_life_cycle(GaugeModule& module, bool with_sound,
       host.service(code);
     for (const Area& area : module.areas()) {
       const MOUSERECT& r = *area.rect;
+      // At its corner and at its centre, where info and render call it.
+      host.call_action(area, r.x + r.width / 2, r.y + r.height / 2);
       if (host.call_action(area, r.x, r.y).empty())
         findings.add(format("click action of mouse entry %d sent no key "
                             "event",
@@ -174,9 +176,8 @@ int validate_one(const std::string& path) {
         areas = module.areas().size();
         check_exports(module, findings);
         if (stem(path) != module.name())
-          findings.add(std::string("gauge record names the gauge '") +
-                       module.name() + "'; the module file is named '" +
-                       stem(path) + "'");
+          findings.add("gauge record names the gauge " + quote(module.name()) +
+                       "; the module file is named " + quote(stem(path)));
         check_bitmaps(module, findings, &bitmaps);
         if (findings.count > 0) break;  // the host would not draw it
       }
