@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -229,6 +230,20 @@ LONG WINAPI on_crash(EXCEPTION_POINTERS* info) {
   end_process(status);
 }
 
+// abort(), from a module's own runtime code (which shares the C runtime
+// library with the bench) or from the bench's.
+void on_abort(int) {
+  std::string text =
+      activity.active
+          ? std::string("bench: ") + activity.module + ": " + describe_call() +
+                " called abort()" + stage_note() + "\n"
+          : "bench: internal fault (abort)" + stage_note() +
+                ": the bench's own fault, not a module's\n";
+  std::fflush(stdout);
+  write_stderr(text.c_str());
+  end_process(activity.active ? CRASH_STATUS : BENCH_FAULT_STATUS);
+}
+
 // Ends a run whose module call has not returned within the limit.
 DWORD WINAPI watchdog(void*) {
   for (;;) {
@@ -267,6 +282,7 @@ void report_crashes() {
   SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX |
                SEM_NOOPENFILEERRORBOX);
   SetUnhandledExceptionFilter(on_crash);
+  std::signal(SIGABRT, on_abort);
   CreateThread(nullptr, 0, watchdog, nullptr, 0, nullptr);
 }
 

@@ -96,7 +96,7 @@ void check_value_spread(GaugeHost& host, Variables& variables) {
 }
 
 // One life cycle from start to stop, the sound library present or not.
-void check_life_cycle(GaugeModule& module, bool with_sound,
+void check_life_cycle(GaugeModule& module, bool with_sound, bool spread,
                       Findings& findings) {
   os::set_stage(with_sound ? "the life cycle with the sound library"
                            : "the life cycle without the sound library");
@@ -134,7 +134,7 @@ void check_life_cycle(GaugeModule& module, bool with_sound,
                             area.number) +
                      when);
     }
-    if (with_sound) check_value_spread(host, variables);
+    if (spread) check_value_spread(host, variables);
     os::set_stage(with_sound ? "the life cycle with the sound library"
                              : "the life cycle without the sound library");
     for (const std::string& fault : host.faults) findings.add(fault + when);
@@ -183,7 +183,8 @@ int validate_one(const std::string& path) {
       }
       if (with_sound && os::library_loaded(SOUND_LIBRARY))
         findings.add("the sound library is loaded before the gauge starts");
-      check_life_cycle(module, with_sound, findings);
+      // The spread once, in the first life cycle run.
+      check_life_cycle(module, with_sound, with_sound || !stand_in, findings);
     }
   } catch (const BenchError& error) {
     findings.add(error.what());

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 
@@ -17,9 +18,14 @@ using namespace bench_test;
 
 namespace {
 
-constexpr int MUTANTS = 240;
+// A longer run, by hand: BENCH_MUTANTS=2000 BENCH_MUTATION_SEED=7.
+int setting(const char* name, int fallback) {
+  const char* value = std::getenv(name);
+  return value ? std::atoi(value) : fallback;
+}
+const int MUTANTS = setting("BENCH_MUTANTS", 240);
+const uint32_t SEED = uint32_t(setting("BENCH_MUTATION_SEED", 11));
 constexpr int BATCH = 24;  // modules per validate run
-constexpr uint32_t SEED = 11;
 
 struct Source {
   std::string name, bytes;
