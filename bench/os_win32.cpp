@@ -233,12 +233,12 @@ LONG WINAPI on_crash(EXCEPTION_POINTERS* info) {
 // abort(), from a module's own runtime code (which shares the C runtime
 // library with the bench) or from the bench's.
 void on_abort(int) {
-  std::string text =
-      activity.active
-          ? std::string("bench: ") + activity.module + ": " + describe_call() +
-                " called abort()" + stage_note() + "\n"
-          : "bench: internal fault (abort)" + stage_note() +
-                ": the bench's own fault, not a module's\n";
+  std::string text = activity.active
+                         ? std::string("bench: ") + activity.module + ": " +
+                               describe_call() + " called abort()" +
+                               stage_note() + "\n"
+                         : "bench: internal fault (abort)" + stage_note() +
+                               ": the bench's own fault, not a module's\n";
   std::fflush(stdout);
   write_stderr(text.c_str());
   end_process(activity.active ? CRASH_STATUS : BENCH_FAULT_STATUS);
