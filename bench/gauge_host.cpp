@@ -34,11 +34,12 @@ namespace {
 
 constexpr const char* SOUND_LIBRARY = "GaugeSound";
 SoundLog sounds;
+const Trace* sound_trace = nullptr;
 
+// A pointer as the 32-bit argument a module routine takes.
 uint32_t address(const void* pointer) {
   return uint32_t(reinterpret_cast<uintptr_t>(pointer));
 }
-const Trace* sound_trace = nullptr;
 
 // The sound stand-in reports each call while a module's routine runs.
 void on_sound_call(const char* entry_point) {

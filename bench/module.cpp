@@ -115,8 +115,10 @@ void GaugeModule::routine(F function, const std::string& what, bool optional) {
 
 const char* GaugeModule::text(const char* pointer, const std::string& what) {
   record(pointer, what);
-  size_t room = base_ + pe_.headers.size_of_image -
-                reinterpret_cast<const uint8_t*>(pointer);
+  // Up to the end of the headers or section it starts in: past that, the
+  // pages may not be there.
+  size_t room = pe_.headers.room(
+      uint32_t(reinterpret_cast<const uint8_t*>(pointer) - base_));
   if (strnlen(pointer, std::min(room, MAX_TEXT)) == std::min(room, MAX_TEXT))
     throw BenchError(file_ + ": " + what + " has no end within " +
                      std::to_string(MAX_TEXT) + " characters");

@@ -82,7 +82,7 @@ class Reader {
 
   std::string text(uint32_t rva, const std::string& what) const {
     need(rva, 1, what);
-    size_t room = std::min<size_t>(pe_.image.size() - rva, MAX_NAME);
+    size_t room = std::min<size_t>(pe_.headers.room(rva), MAX_NAME);
     const char* at = reinterpret_cast<const char*>(pe_.image.data() + rva);
     size_t length = strnlen(at, room);
     if (length == room)
@@ -415,6 +415,14 @@ bool PeHeaders::holds(uint32_t rva, uint32_t size, bool write) const {
     if (rva >= section.rva && end <= uint64_t(section.rva) + section.size)
       return section.writable || !write;
   return false;
+}
+
+uint32_t PeHeaders::room(uint32_t rva) const {
+  if (rva < size_of_headers) return size_of_headers - rva;
+  for (const PeSection& section : sections)
+    if (rva >= section.rva && rva - section.rva < section.size)
+      return section.size - (rva - section.rva);
+  return 0;
 }
 
 bool PeHeaders::runs(uint32_t rva) const {

@@ -44,6 +44,8 @@ struct PeHeaders {
   bool holds(uint32_t rva, uint32_t size, bool write = false) const;
   // Whether `rva` lies in a section of code.
   bool runs(uint32_t rva) const;
+  // Bytes from `rva` to the end of the headers or section holding it.
+  uint32_t room(uint32_t rva) const;
 };
 
 struct PeFile {

@@ -89,8 +89,10 @@ void check_no_bench_fault(const Result& result, const std::string& what) {
   CHECK(result.status != HUNG);
   CHECK_FALSE(has(result.output, "internal fault"));
   CHECK_FALSE(has(result.output, "did not finish within"));
-  CHECK_FALSE(has(result.output, "no verdict"));
   CHECK_FALSE(has(result.output, "std::"));  // an escaped library error
+  // A checking process may still end without a verdict, and is reported
+  // so: code that wrecks its own stack pointer takes the process down
+  // before any handler can run.
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cmath>
+#include <sstream>
 
 #include "bench_run.h"
 #include "doctest/doctest.h"
@@ -190,6 +191,10 @@ TEST_CASE("bad input: broken modules are named with their fault") {
                   checked.output);
     CHECK(checked.output.find("0 of 1 module clean") != std::string::npos);
     CHECK(checked.status == 1);
+    // Each finding names the module once, at the start of its line.
+    std::istringstream lines(checked.output);
+    for (std::string line; std::getline(lines, line);)
+      CHECK_MESSAGE(line.find(module, 1) == std::string::npos, line);
 
     std::string out = work_dir() + "/broken_" + row.variant + ".png";
     Result drawn = run_bench({"render", module, "-o", out});
@@ -203,6 +208,7 @@ TEST_CASE("bad input: broken modules are named with their fault") {
 
 TEST_CASE("bad input: a module that hangs, exits or crashes only when lit") {
   std::string out = work_dir() + "/limits.png";
+  DeleteFileA(out.c_str());
   std::string looping = tiny_path("looping_service");
   std::string hang =
       ": service routine with code 6 (pre-update) did not return within 1 s";
@@ -237,7 +243,7 @@ TEST_CASE("bad input: a module that hangs, exits or crashes only when lit") {
 
   // Fine with every variable at 0; crashes with the gate open and lamp lit.
   std::string lit = tiny_path("crash_when_lit");
-  Result dark = run_bench({"render", lit, "-o", out});
+  Result dark = run_bench({"render", lit, "-o", work_dir() + "/dark.png"});
   CHECK(dark.status == 0);
   Result lit_check = run_bench({"validate", lit});
   CHECK_MESSAGE(lit_check.output.find(
