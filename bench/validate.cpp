@@ -40,9 +40,8 @@ void check_exports(const GaugeModule& module, Findings& findings) {
                        : entry.name == "ImportTable" ? 2
                                                      : 0;
     if (ordinal == 0)
-      findings.add("exports " + entry.name +
-                   "; a module exports only "
-                   "Linkage and ImportTable");
+      findings.add("exports " + quote(entry.name) +
+                   "; a module exports only Linkage and ImportTable");
     else if (entry.ordinal != ordinal)
       findings.add(format("exports %s at ordinal %u; expected %u",
                           entry.name.c_str(), entry.ordinal, ordinal));
@@ -61,8 +60,8 @@ void check_bitmaps(GaugeModule& module, Findings& findings, int* bitmaps) {
 
 // The values a rule's variables take at and just above the bands the
 // panel's rules switch at (the gear's 32 and 16352, oil pressure's 40, beta
-// warning's 1.4396), at each image and needle calibration point, and the
-// extremes a simulator may send.
+// warning's 1.4396), at each needle calibration point, and the extremes a
+// simulator may send.
 std::vector<double> value_spread(GaugeModule& module) {
   std::vector<double> values = {0.0,   1.0,   -1.0,     0.5,      2.0,
                                 20000, 65535, 1e9,      -1e9,     1e300,
