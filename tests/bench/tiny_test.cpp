@@ -241,6 +241,16 @@ TEST_CASE("bad input: a module that hangs, exits or crashes only when lit") {
         std::string::npos);
   CHECK(silent.status == 1);
 
+  // abort() in a module routine is that routine's crash.
+  std::string aborting = tiny_path("aborting_rule");
+  Result aborted = run_bench({"validate", aborting});
+  CHECK_MESSAGE(
+      aborted.output.find(aborting + ": value rule of element 2 called "
+                                     "abort()") != std::string::npos,
+      aborted.output);
+  CHECK(aborted.status == 1);
+  CHECK(run_bench({"render", aborting, "-o", out}).status == 3);
+
   // Fine with every variable at 0; crashes with the gate open and lamp lit.
   std::string lit = tiny_path("crash_when_lit");
   Result dark = run_bench({"render", lit, "-o", work_dir() + "/dark.png"});

@@ -4,6 +4,8 @@
 // FAULT_* definition names the one thing broken.
 #include <windows.h>
 
+#include <cstdlib>
+
 #include "frame/host.h"
 
 namespace {
@@ -38,6 +40,9 @@ lamp_rule(ELEMENT_HEADER* element) {
 #endif
 #if defined(FAULT_CRASHING_RULE)
   return *reinterpret_cast<volatile double*>(element->host_16[0]);
+#endif
+#if defined(FAULT_ABORTING_RULE)
+  abort();  // the C runtime's, which the bench shares
 #endif
   auto icon = reinterpret_cast<ELEMENT_ICON*>(element);
 #if defined(FAULT_CRASH_WHEN_LIT)
