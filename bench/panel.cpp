@@ -33,8 +33,9 @@ Panel::Panel(const PanelLayout& layout, const std::string& modules,
       throw BenchError(where + ": " + error.what());
     }
     if (place.gauge != gauge.module->name())
-      throw BenchError(where + ": " + path + " holds the gauge '" +
-                       gauge.module->name() + "', not '" + place.gauge + "'");
+      throw BenchError(where + ": " + path + " holds the gauge " +
+                       quote(gauge.module->name()) + ", not " +
+                       quote(place.gauge));
     gauge.host = std::make_unique<GaugeHost>(*gauge.module, variables, quiet_);
     gauge.host->start();
     gauges_.push_back(std::move(gauge));
