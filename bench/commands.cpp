@@ -12,72 +12,6 @@
 
 namespace bench {
 
-bool ArgReader::flag(const std::string& name) {
-  auto found = std::find(rest.begin(), rest.end(), name);
-  if (found == rest.end()) return false;
-  rest.erase(found);
-  return true;
-}
-
-std::string ArgReader::value(const std::string& name,
-                             const std::string& fallback) {
-  std::vector<std::string> all = values(name);
-  if (all.size() > 1) throw BenchError(command + ": " + name + " given twice");
-  return all.empty() ? fallback : all[0];
-}
-
-std::vector<std::string> ArgReader::values(const std::string& name) {
-  std::vector<std::string> found;
-  for (size_t i = 0; i < rest.size();) {
-    if (rest[i] != name) {
-      ++i;
-      continue;
-    }
-    if (i + 1 == rest.size())
-      throw BenchError(command + ": " + name + " needs a value");
-    found.push_back(rest[i + 1]);
-    rest.erase(rest.begin() + i, rest.begin() + i + 2);
-  }
-  return found;
-}
-
-Args ArgReader::positional(size_t count, const std::string& usage) {
-  for (const std::string& word : rest)
-    if (word.size() > 1 && word[0] == '-' &&
-        !(word[1] >= '0' && word[1] <= '9'))
-      throw BenchError(command + ": unknown option " + word +
-                       "\nusage: " + usage);
-  if (rest.size() != count)
-    throw BenchError(command + ": expected " + std::to_string(count) +
-                     " argument" + (count == 1 ? "" : "s") +
-                     "\nusage: " + usage);
-  return rest;
-}
-
-int parse_number(const std::string& text, const std::string& what) {
-  long long value = 0;
-  if (!parse_int(text, &value) || value < INT_MIN || value > INT_MAX)
-    throw BenchError(what + ": '" + text + "' is not a whole number");
-  return int(value);
-}
-
-void set_variable(Variables& variables, const std::string& assignment,
-                  const std::string& where) {
-  size_t equals = assignment.find('=');
-  long long id = 0;
-  double value = 0;
-  if (equals == std::string::npos)
-    throw BenchError(where + ": '" + assignment + "' is not ID=VALUE");
-  std::string id_text = assignment.substr(0, equals);
-  std::string value_text = assignment.substr(equals + 1);
-  if (!parse_int(id_text, &id) || id < 0 || id > UINT32_MAX)
-    throw BenchError(where + ": variable id '" + id_text +
-                     "' is not an unsigned 32-bit number");
-  if (!parse_double(value_text, &value))
-    throw BenchError(where + ": value '" + value_text + "' is not a number");
-  variables.values[uint32_t(id)] = value;
-}
-
 namespace {
 
 std::string describe_bitmap(GaugeModule& module, uint32_t id) {
@@ -176,6 +110,7 @@ int info_command(const Args& args) {
                                                         r.y + r.height / 2));
     std::puts(line.c_str());
   }
+  host.stop();
   return 0;
 }
 
@@ -199,6 +134,7 @@ int render_command(const Args& args) {
     host.start();
     host.update();
     picture = render_gauge(host, options);
+    host.stop();
   }
   write_png(picture, out);
   std::printf("wrote %s (%dx%d)\n", out.c_str(), picture.width, picture.height);
@@ -208,8 +144,7 @@ int render_command(const Args& args) {
 int click_command(const Args& args) {
   ArgReader reader{args, "click"};
   std::string usage = usage_of("click");
-  int hold = parse_number(reader.value("--hold", "1"), "--hold");
-  if (hold < 1) throw BenchError("--hold: hold for at least 1");
+  int hold = parse_count(reader.value("--hold", "1"), "--hold");
   std::vector<std::string> sets = reader.values("--set");
   Args words = reader.positional(3, usage);
   int x = parse_number(words[1], "X"), y = parse_number(words[2], "Y");
@@ -225,6 +160,7 @@ int click_command(const Args& args) {
   const Area* area = host.hit(x, y);
   if (area == nullptr) {
     std::printf("no click area at %d,%d\n", x, y);
+    host.stop();
     return 0;
   }
   const MOUSERECT& r = *area->rect;
@@ -234,6 +170,7 @@ int click_command(const Args& args) {
   for (const KeyEvent& event : host.click(x, y, hold))
     std::printf("key event %s (%u), value %u\n", hex(event.id).c_str(),
                 event.id, event.value);
+  host.stop();
   return 0;
 }
 

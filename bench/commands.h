@@ -37,5 +37,8 @@ struct ArgReader {
 void set_variable(Variables& variables, const std::string& assignment,
                   const std::string& where);
 int parse_number(const std::string& text, const std::string& what);
+// Repeats (updates, a held click): a whole number from 1 to MAX_REPEATS.
+inline constexpr int MAX_REPEATS = 10000;
+int parse_count(const std::string& text, const std::string& what);
 
 }  // namespace bench

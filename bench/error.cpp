@@ -22,6 +22,34 @@ std::string format(const char* pattern, ...) {
 
 std::string hex(uint32_t value) { return format("0x%X", value); }
 
+std::string quote(const std::string& word) {
+  constexpr size_t LONGEST = 40;
+  std::string text = "'";
+  for (size_t i = 0; i < word.size() && i < LONGEST; ++i) {
+    unsigned char c = static_cast<unsigned char>(word[i]);
+    text +=
+        c >= ' ' && c < 0x7F ? std::string(1, char(c)) : format("\\x%02X", c);
+  }
+  text += "'";
+  if (word.size() > LONGEST)
+    text += format(" (%zu characters, cut short)", word.size());
+  return text;
+}
+
+std::string line_too_long(const std::string& where) {
+  return where + format(": longer than %zu characters", MAX_LINE);
+}
+
+bool get_line(std::istream& in, std::string& line) {
+  line.clear();
+  for (int c; (c = in.get()) != std::char_traits<char>::eof();) {
+    if (c == '\n') return true;
+    line += char(c);
+    if (line.size() > MAX_LINE) return true;
+  }
+  return !line.empty();
+}
+
 bool parse_double(const std::string& text, double* value) {
   if (text.empty()) return false;
   char* end = nullptr;

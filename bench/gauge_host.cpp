@@ -1,9 +1,12 @@
 #include "bench/gauge_host.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <exception>
 
 #include "bench/error.h"
+#include "bench/guard.h"
 #include "bench/os.h"
 
 namespace bench {
@@ -33,6 +36,11 @@ constexpr const char* SOUND_LIBRARY = "GaugeSound";
 SoundLog sounds;
 const Trace* sound_trace = nullptr;
 
+// A pointer as the 32-bit argument a module routine takes.
+uint32_t address(const void* pointer) {
+  return uint32_t(reinterpret_cast<uintptr_t>(pointer));
+}
+
 // The sound stand-in reports each call while a module's routine runs.
 void on_sound_call(const char* entry_point) {
   int count = 0;
@@ -57,8 +65,9 @@ struct Services {
     GaugeHost* host = current;
     if (host == nullptr) return;
     ++host->service_calls;
-    if (!host->module_.holds(var, sizeof(MODULE_VAR))) {
-      host->faults.push_back("lookup_var with a record outside the module");
+    if (!host->module_.holds(var, sizeof(MODULE_VAR), true)) {
+      host->faults.push_back(
+          "lookup_var with a record outside the module's writable data");
       return;
     }
     var->value = host->variables_.get(var->id);
@@ -75,16 +84,15 @@ struct Services {
         1, format("trigger_key_event %s (%u), %u", hex(id).c_str(), id, value));
   }
 
-  // Marks the module code about to run, for services and crash reports.
-  // Routines that may bind or release the sound library (`watch`) are
-  // watched for its loading and unloading, as the loader reports them; a
-  // library loaded is told whom to report its calls to.
+  // Marks the module code about to run, for services, and calls it through
+  // the guard. Routines that may bind or release the sound library (`watch`)
+  // are watched for its loading and unloading, as the loader reports them;
+  // a library loaded is told whom to report its calls to.
   struct Calling {
-    Calling(GaugeHost* host, const char* what, int number, bool watch = false)
-        : watch(watch) {
+    Calling(GaugeHost* host, std::string what, bool watch = false)
+        : watch(watch), what(std::move(what)) {
       current = host;
       sound_trace = &host->trace_;
-      os::set_activity(host->module_.file().c_str(), what, number);
       if (watch && (loaded = os::sound_loaded()))
         os::watch_sound(&on_sound_call);
     }
@@ -101,7 +109,14 @@ struct Services {
       current = nullptr;
       sound_trace = nullptr;
     }
+    template <typename Routine>
+    Returned run(Routine routine, std::initializer_list<uint32_t> args,
+                 bool returns_double = false) {
+      return call_module(reinterpret_cast<const void*>(routine), args,
+                         returns_double, current->module_.file(), what);
+    }
     bool watch;
+    std::string what;
     bool loaded = false;
   };
 };
@@ -121,7 +136,18 @@ GaugeHost::GaugeHost(GaugeModule& module, Variables& variables,
       values_(module.elements().size(), 0.0) {}
 
 GaugeHost::~GaugeHost() {
-  if (started_) stop();
+  if (!started_) return;
+  try {
+    stop();
+  } catch (const BenchError& error) {
+    // Unwinding after an earlier fault: that one is reported. Otherwise
+    // this is the first, and a destructor cannot throw it.
+    if (std::uncaught_exceptions() > 0) return;
+    std::fflush(stdout);
+    std::fprintf(stderr, "bench: %s\n", error.what());
+    std::fflush(stderr);
+    std::_Exit(os::CRASH_STATUS);
+  }
 }
 
 void GaugeHost::start() {
@@ -133,8 +159,8 @@ void GaugeHost::start() {
   trace_.say(0, "ImportTable: host service table written");
   if (linkage.init != nullptr) {
     trace_.say(0, "module init");
-    Services::Calling calling(this, "module init routine", 0, true);
-    linkage.init();
+    Services::Calling calling(this, "module init routine", true);
+    calling.run(linkage.init, {});
   }
   started_ = true;
   service(PANEL_SERVICE_PRE_INITIALIZE);
@@ -143,8 +169,12 @@ void GaugeHost::start() {
 void GaugeHost::service(int32_t code) {
   trace_.say(0, format("service %d %s", code, service_name(code)));
   if (module_.gauge().service == nullptr) return;
-  Services::Calling calling(this, "service routine with code", code, true);
-  module_.gauge().service(&module_.gauge(), code, 0);
+  Services::Calling calling(
+      this,
+      format("service routine with code %d (%s)", code, service_name(code)),
+      true);
+  calling.run(module_.gauge().service,
+              {address(&module_.gauge()), uint32_t(code), 0});
 }
 
 void GaugeHost::update() {
@@ -155,8 +185,10 @@ void GaugeHost::update() {
     if (trace_.on)
       trace_.say(0, format("element %d: variable %u = %g", element.number,
                            element.var->id, element.var->value));
-    Services::Calling calling(this, "value rule of element", element.number);
-    double value = element.rule(element.record);
+    Services::Calling calling(
+        this, format("value rule of element %d", element.number));
+    double value =
+        calling.run(element.rule, {address(element.record)}, true).st0;
     values_[element.number - 1] = value;
     if (trace_.on)
       trace_.say(0, format("element %d: value rule -> %g, image flags %s",
@@ -172,8 +204,8 @@ void GaugeHost::stop() {
   MODULE_LINKAGE& linkage = module_.linkage();
   if (linkage.deinit != nullptr) {
     trace_.say(0, "module deinit");
-    Services::Calling calling(this, "module deinit routine", 0, true);
-    linkage.deinit();
+    Services::Calling calling(this, "module deinit routine", true);
+    calling.run(linkage.deinit, {});
   }
 }
 
@@ -191,9 +223,11 @@ const Area* GaugeHost::hit(int x, int y) const {
 
 std::vector<KeyEvent> GaugeHost::call_action(const Area& area, int x, int y) {
   sent_.clear();
-  Services::Calling calling(this, "click action of mouse entry", area.number);
+  Services::Calling calling(
+      this, format("click action of mouse entry %d", area.number));
   PIXPOINT point = {x, y};
-  area.rect->routine.action(&point, area.rect->mouse_flags);
+  calling.run(area.rect->routine.action,
+              {address(&point), area.rect->mouse_flags});
   return sent_;
 }
 

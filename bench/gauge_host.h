@@ -14,12 +14,14 @@
 
 namespace bench {
 
-// The simulation's variables as the bench plays them; unset ones read 0.
+// The simulation's variables as the bench plays them; unset ones read
+// `unset` (0 unless a check sets every variable at once).
 struct Variables {
   std::map<uint32_t, double> values;
+  double unset = 0.0;
   double get(uint32_t id) const {
     auto found = values.find(id);
-    return found == values.end() ? 0.0 : found->second;
+    return found == values.end() ? unset : found->second;
   }
 };
 
@@ -45,7 +47,8 @@ const SoundLog& sound_log();
 class GaugeHost {
  public:
   GaugeHost(GaugeModule& module, Variables& variables, const Trace& trace);
-  ~GaugeHost();  // stops a started gauge
+  // Stops a started gauge; call stop() first to have its faults thrown.
+  ~GaugeHost();
   GaugeHost(const GaugeHost&) = delete;
   GaugeHost& operator=(const GaugeHost&) = delete;
 

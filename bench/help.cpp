@@ -80,6 +80,8 @@ constexpr const char* GLOBAL_OPTIONS =
     "Options before the command:\n"
     "  --sound DIR     load the sound library GaugeSound.dll from DIR\n"
     "  --no-sound      run without the sound library\n"
+    "  --timeout SECONDS\n"
+    "                  time limit of each call into a module (default 5)\n"
     "  --version       print the bench's version\n";
 
 const CommandHelp* find(const std::string& command) {
@@ -103,7 +105,8 @@ std::string help_of(const std::string& command) {
 
 std::string overview() {
   std::string text =
-      "usage: bench [--sound DIR | --no-sound] COMMAND ...\n\nCommands:\n";
+      "usage: bench [--sound DIR | --no-sound] [--timeout SECONDS] COMMAND "
+      "...\n\nCommands:\n";
   for (const CommandHelp& entry : COMMANDS)
     text += std::string("  ") + entry.usage + "\n";
   text += std::string("\n") + GLOBAL_OPTIONS +

@@ -22,6 +22,9 @@ bool wants_help(const bench::Args& args) {
   return !args.empty() && (args[0] == "--help" || args[0] == "-h");
 }
 
+// Longer than any module routine could need, short of waiting for ever.
+constexpr double MAX_TIMEOUT = 600;
+
 int dispatch(bench::Args args) {
   // Where modules find the sound library: by default the stand-in's folder,
   // sound\ beside the bench or (in the build tree) beside the bench's folder.
@@ -36,6 +39,19 @@ int dispatch(bench::Args args) {
       args.erase(args.begin());
     } else if (args[0] == "--sound" && args.size() > 1) {
       sound = args[1];
+      if (!os::is_directory(sound))
+        throw bench::BenchError("--sound: no folder " + bench::quote(sound));
+      forwarded.insert(forwarded.end(), {args[0], args[1]});
+      args.erase(args.begin(), args.begin() + 2);
+    } else if (args[0] == "--timeout" && args.size() > 1) {
+      double seconds = 0;
+      if (!bench::parse_double(args[1], &seconds) || !(seconds >= 0.1) ||
+          seconds > MAX_TIMEOUT)
+        throw bench::BenchError(
+            "--timeout: " + bench::quote(args[1]) +
+            bench::format(" is not a number of seconds from 0.1 to %g",
+                          MAX_TIMEOUT));
+      os::set_time_limit(seconds);
       forwarded.insert(forwarded.end(), {args[0], args[1]});
       args.erase(args.begin(), args.begin() + 2);
     } else if (args[0] == "--help" || args[0] == "-h") {
@@ -45,7 +61,7 @@ int dispatch(bench::Args args) {
       std::printf("bench %s\n", BENCH_VERSION);
       return 0;
     } else {
-      throw bench::BenchError("unknown option " + args[0] + "\n" +
+      throw bench::BenchError("unknown option " + bench::quote(args[0]) + "\n" +
                               bench::overview());
     }
   }
@@ -64,21 +80,23 @@ int dispatch(bench::Args args) {
     }
     std::string help = bench::help_of(args[0]);
     if (help.empty())
-      throw bench::BenchError("help: unknown command '" + args[0] + "'");
+      throw bench::BenchError("help: unknown command " + bench::quote(args[0]));
     std::fputs(help.c_str(), stdout);
     return 0;
   }
   if (command == "info") return bench::info_command(args);
   if (command == "validate") return bench::validate_command(args, forwarded);
-  if (command == "validate-one" && args.size() == 1)
-    return bench::validate_one(args[0]);
+  if (command == "validate-one" && args.size() == 2) {
+    os::attach_progress(args[0]);
+    return bench::validate_one(args[1]);
+  }
   if (command == "render") return bench::render_command(args);
   if (command == "click") return bench::click_command(args);
   if (command == "run") return bench::run_command(args);
   if (command == "panel") return bench::panel_command(args);
   if (command == "panel-run") return bench::panel_run_command(args);
   if (command == "live") return bench::live_command(args);
-  throw bench::BenchError("unknown command '" + command + "'\n" +
+  throw bench::BenchError("unknown command " + bench::quote(command) + "\n" +
                           bench::overview());
 }
 
@@ -90,6 +108,10 @@ int main(int argc, char** argv) {
     int status = dispatch(bench::Args(argv + 1, argv + argc));
     std::fflush(stdout);
     return status;
+  } catch (const bench::ModuleFault& error) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "bench: %s\n", error.what());
+    return os::CRASH_STATUS;
   } catch (const std::exception& error) {
     std::fflush(stdout);
     std::fprintf(stderr, "bench: %s\n", error.what());

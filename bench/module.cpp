@@ -15,10 +15,21 @@ constexpr uint32_t MODULE_VERSION = 0x800;
 constexpr uint32_t IMPORT_ENTRY_ID = 0x0F;
 constexpr size_t MAX_TEXT = 256;
 
+// At most one byte past the largest module, so that a device or a huge
+// file is refused by its size rather than read whole.
 std::vector<uint8_t> read_file(const std::string& path) {
+  if (os::is_directory(path))
+    throw BenchError(path + ": a folder, not a module file");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw BenchError(path + ": cannot open the file");
-  return {std::istreambuf_iterator<char>(in), {}};
+  std::vector<uint8_t> bytes(MAX_MODULE_BYTES + 1);
+  in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
+  bytes.resize(size_t(in.gcount()));
+  if (bytes.size() > MAX_MODULE_BYTES)
+    throw BenchError(path + format(": larger than %zu MiB; a gauge module is "
+                                   "far smaller",
+                                   MAX_MODULE_BYTES >> 20));
+  return bytes;
 }
 
 std::string address(const void* pointer) {
@@ -41,10 +52,12 @@ const char* kind_name(uint32_t kind) {
 }
 
 GaugeModule::GaugeModule(const std::string& path) : file_(path) {
-  headers_ = read_pe_headers(read_file(path), path);
+  pe_ = read_pe(read_file(path), path);
   std::string error;
-  os::set_activity(file_.c_str(), "library entry routine", 0);
-  library_ = os::load_library(path, &error);
+  {
+    os::ModuleCall call(file_.c_str(), "library entry routine");
+    library_ = os::load_library(path, &error);
+  }
   if (library_ == nullptr) throw BenchError(path + ": cannot load: " + error);
   base_ = static_cast<const uint8_t*>(library_);
   try {
@@ -58,35 +71,35 @@ GaugeModule::GaugeModule(const std::string& path) : file_(path) {
 }
 
 GaugeModule::~GaugeModule() {
-  os::set_activity(file_.c_str(), "library entry routine (unload)", 0);
+  os::ModuleCall call(file_.c_str(), "library entry routine (unload)");
   os::free_library(library_);
 }
 
-std::vector<PeExport> GaugeModule::exports() const {
-  return bench::read_exports(base_, headers_);
-}
+std::vector<PeExport> GaugeModule::exports() const { return pe_.exports; }
 
-bool GaugeModule::holds(const void* address, size_t size) const {
-  auto at = static_cast<const uint8_t*>(address);
-  return at >= base_ && size <= headers_.size_of_image &&
-         at <= base_ + headers_.size_of_image - size;
+bool GaugeModule::holds(const void* address, size_t size, bool write) const {
+  uintptr_t at = reinterpret_cast<uintptr_t>(address);
+  uintptr_t base = reinterpret_cast<uintptr_t>(base_);
+  return at >= base && at - base <= UINT32_MAX && size <= UINT32_MAX &&
+         pe_.headers.holds(uint32_t(at - base), uint32_t(size), write);
 }
 
 bool GaugeModule::runs(const void* routine) const {
-  auto at = static_cast<const uint8_t*>(routine);
-  for (const PeSection& section : headers_.sections)
-    if (section.executable && at >= base_ + section.rva &&
-        at < base_ + section.rva + section.size)
-      return true;
-  return false;
+  uintptr_t at = reinterpret_cast<uintptr_t>(routine);
+  uintptr_t base = reinterpret_cast<uintptr_t>(base_);
+  return at >= base && at - base <= UINT32_MAX &&
+         pe_.headers.runs(uint32_t(at - base));
 }
 
 template <typename T>
-T* GaugeModule::record(T* pointer, const std::string& what) {
+T* GaugeModule::record(T* pointer, const std::string& what, bool write) {
   if (pointer == nullptr) throw BenchError(file_ + ": " + what + " is null");
   if (!holds(pointer, sizeof(T)))
     throw BenchError(file_ + ": " + what + " at " + address(pointer) +
                      " lies outside the module");
+  if (write && !holds(pointer, sizeof(T), true))
+    throw BenchError(file_ + ": " + what + " at " + address(pointer) +
+                     " lies in a section the host cannot write");
   return pointer;
 }
 
@@ -102,24 +115,37 @@ void GaugeModule::routine(F function, const std::string& what, bool optional) {
 
 const char* GaugeModule::text(const char* pointer, const std::string& what) {
   record(pointer, what);
-  size_t room = base_ + headers_.size_of_image -
-                reinterpret_cast<const uint8_t*>(pointer);
+  // Up to the end of the headers or section it starts in: past that, the
+  // pages may not be there.
+  size_t room = pe_.headers.room(
+      uint32_t(reinterpret_cast<const uint8_t*>(pointer) - base_));
   if (strnlen(pointer, std::min(room, MAX_TEXT)) == std::min(room, MAX_TEXT))
     throw BenchError(file_ + ": " + what + " has no end within " +
                      std::to_string(MAX_TEXT) + " characters");
   return pointer;
 }
 
+// By the export directory as read from the file: the loader's own lookup
+// would follow its addresses unchecked.
 void GaugeModule::read_exports() {
-  linkage_ = static_cast<MODULE_LINKAGE*>(os::find_export(library_, "Linkage"));
-  imports_ =
-      static_cast<MODULE_IMPORTS*>(os::find_export(library_, "ImportTable"));
+  auto find = [&](const char* name) -> void* {
+    for (const PeExport& entry : pe_.exports)
+      if (entry.name == name) {
+        if (entry.rva == 0)
+          throw BenchError(file_ + ": " + name +
+                           " is forwarded to another library");
+        return const_cast<uint8_t*>(base_) + entry.rva;
+      }
+    return nullptr;
+  };
+  linkage_ = static_cast<MODULE_LINKAGE*>(find("Linkage"));
+  imports_ = static_cast<MODULE_IMPORTS*>(find("ImportTable"));
   if (linkage_ == nullptr)
     throw BenchError(file_ + ": no exported Linkage record");
   if (imports_ == nullptr)
     throw BenchError(file_ + ": no exported ImportTable record");
   record(linkage_, "Linkage");
-  record(imports_, "ImportTable");
+  record(imports_, "ImportTable", true);
   if (linkage_->module_id != MODULE_ID)
     throw BenchError(file_ + ": Linkage: module id " +
                      hex(linkage_->module_id) + "; the host loads module id " +
@@ -158,7 +184,7 @@ void GaugeModule::read_element(ELEMENT_HEADER* element, int parent,
   if (number > MAX_ELEMENTS)
     throw BenchError(file_ + ": the chain has more than " +
                      std::to_string(MAX_ELEMENTS) + " elements");
-  record(element, what);
+  record(element, what, true);  // the host writes its variable's value
   seen[element] = number;
   size_t size = element_record_size(element->kind);
   if (size == 0)
@@ -166,8 +192,8 @@ void GaugeModule::read_element(ELEMENT_HEADER* element, int parent,
                      std::to_string(element->kind));
   what += " (" + std::string(kind_name(element->kind)) + " " +
           hex(element->image_id) + ")";
-  if (!holds(element, size))
-    throw BenchError(file_ + ": " + what + " reaches past the module's end");
+  if (!holds(element, size, true))
+    throw BenchError(file_ + ": " + what + " reaches past its section's end");
 
   Element entry{.number = number,
                 .parent = parent,
@@ -247,9 +273,13 @@ const Image& GaugeModule::bitmap(uint32_t id) {
   if (auto cached = bitmaps_.find(id); cached != bitmaps_.end())
     return cached->second;
   std::string what = file_ + ": bitmap " + hex(id);
-  auto resource = os::bitmap_resource(library_, id);
-  if (!resource) throw BenchError(what + " has no resource");
-  return bitmaps_[id] = decode_dib(*resource, what);
+  auto resource = pe_.bitmaps.find(id);
+  if (resource == pe_.bitmaps.end())
+    throw BenchError(what + " has no resource");
+  // From the checked copy of the file: its bounds are known.
+  std::span<const uint8_t> dib(pe_.image.data() + resource->second.rva,
+                               resource->second.size);
+  return bitmaps_[id] = decode_dib(dib, what);
 }
 
 const Image& GaugeModule::image(const Element& element, uint32_t index) {

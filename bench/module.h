@@ -60,13 +60,17 @@ class GaugeModule {
   int width() { return bitmap(elements_[0].record->image_id).width; }
   int height() { return bitmap(elements_[0].record->image_id).height; }
 
-  // Whether [address, address + size) lies inside the loaded module.
-  bool holds(const void* address, size_t size) const;
+  // Whether [address, address + size) lies inside the loaded module, in its
+  // headers or one section (one the module may write, for `write`).
+  bool holds(const void* address, size_t size, bool write = false) const;
+  // Where the module is loaded and how far its image reaches.
+  uintptr_t base() const { return reinterpret_cast<uintptr_t>(base_); }
+  uint32_t size() const { return pe_.headers.size_of_image; }
 
  private:
   bool runs(const void* routine) const;
   template <typename T>
-  T* record(T* pointer, const std::string& what);
+  T* record(T* pointer, const std::string& what, bool write = false);
   template <typename F>
   void routine(F function, const std::string& what, bool optional);
   const char* text(const char* pointer, const std::string& what);
@@ -78,7 +82,7 @@ class GaugeModule {
 
   std::string file_;
   void* library_ = nullptr;
-  PeHeaders headers_;
+  PeFile pe_;  // the file as checked, before it was loaded
   const uint8_t* base_ = nullptr;
   MODULE_LINKAGE* linkage_ = nullptr;
   MODULE_IMPORTS* imports_ = nullptr;

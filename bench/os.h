@@ -41,11 +41,49 @@ int run_self(const std::vector<std::string>& args);
 int run_program(const std::string& program,
                 const std::vector<std::string>& args, bool quiet = false);
 
-// Module code the bench is running, for the report if it crashes.
-void set_activity(const char* module, const char* what, int number);
-// A crash in module code ends the process with a message and this status.
-inline constexpr int CRASH_STATUS = 3;
+// Exit statuses of a run that a module or the bench itself ended.
+inline constexpr int CRASH_STATUS = 3;        // a module routine crashed
+inline constexpr int TIMEOUT_STATUS = 4;      // one did not return in time
+inline constexpr int BENCH_FAULT_STATUS = 5;  // the bench's own fault
+
+// Module code running now: from construction to destruction a crash is
+// reported as that routine's (exit CRASH_STATUS, naming it and the address),
+// and a call running past the time limit ends the run (TIMEOUT_STATUS).
+// Any other crash is reported as the bench's own (BENCH_FAULT_STATUS).
+class ModuleCall {
+ public:
+  ModuleCall(const char* module, const std::string& what);
+  ~ModuleCall();
+  ModuleCall(const ModuleCall&) = delete;
+  ModuleCall& operator=(const ModuleCall&) = delete;
+};
+// Installs the crash report and starts the watchdog of module calls.
 void report_crashes();
+void set_time_limit(double seconds);
+double time_limit();
+// What the bench is doing, added to reports (such as "value rules with
+// every variable at 1e+300, gate open").
+void set_stage(const std::string& stage);
+
+// validate's checking process: it shares with its parent what it is doing
+// and, last of all, its verdict, so that a child that dies or is killed
+// without one is never taken for clean.
+struct CheckResult {
+  int status = -1;
+  bool verdict = false;  // the child reported this status itself
+  bool finished = true;  // false: killed after the limit
+  std::string doing;     // the module routine or stage at the end
+};
+// Parent: runs this program with `args` followed by the progress handle
+// and `last`, sharing its console; kills it after `limit` seconds.
+CheckResult run_check(const std::vector<std::string>& args,
+                      const std::string& last, double limit);
+// Child: attaches to the parent's progress (the handle run_check passed).
+void attach_progress(const std::string& handle);
+// Child: the status it is about to exit with.
+void report_verdict(int status);
+
+bool is_directory(const std::string& path);
 
 // The sound library as a module bound it: whether it is loaded now and, if
 // it is the stand-in of sound/, its call counts; `observer` is (re)attached

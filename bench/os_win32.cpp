@@ -1,7 +1,11 @@
 #include <windows.h>
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iterator>
+#include <string>
 
 #include "bench/os.h"
 #include "sound/gauge_sound.h"
@@ -24,7 +28,13 @@ Library load_library(const std::string& path, std::string* error) {
     for (char* end = text + strlen(text);
          end > text && (end[-1] == '\n' || end[-1] == '\r' || end[-1] == '.');)
       *--end = '\0';
-    *error = std::string(text) + " (error " + std::to_string(code) + ")";
+    std::string message = text;
+    // Some system messages hold an insert for the file name.
+    if (size_t insert = message.find("%1"); insert != std::string::npos)
+      message.replace(insert, 2, "the module");
+    if (code == ERROR_BAD_EXE_FORMAT)
+      message = "the loader refuses it as a bad image";
+    *error = message + " (error " + std::to_string(code) + ")";
   }
   return library;
 }
@@ -134,38 +144,236 @@ int run_program(const std::string& program,
 
 namespace {
 
+// The module call in progress; written by the main thread, read by the
+// watchdog and the crash filter.
 struct Activity {
   const char* module = nullptr;
-  const char* what = nullptr;
-  int number = 0;
+  char what[200] = "";
+  DWORD started = 0;
+  volatile LONG active = 0;
 } activity;
+
+DWORD limit_ms = 5000;
+char stage[256] = "";
+
+// Shared with validate's parent: what the child does, then its verdict.
+struct Progress {
+  char doing[512];
+  volatile LONG verdict_set;
+  volatile LONG verdict;
+};
+Progress* progress = nullptr;
+
+void write_stderr(const char* text) {
+  DWORD written = 0;
+  WriteFile(GetStdHandle(STD_ERROR_HANDLE), text, DWORD(strlen(text)), &written,
+            nullptr);
+}
+
+std::string describe_call() { return activity.what; }
+
+void share_doing(const std::string& doing) {
+  if (progress != nullptr)
+    std::snprintf(progress->doing, sizeof progress->doing, "%s", doing.c_str());
+}
+
+// Ends the process at once with `status`, telling the parent first.
+[[noreturn]] void end_process(int status) {
+  report_verdict(status);
+  TerminateProcess(GetCurrentProcess(), status);
+  ExitProcess(status);
+}
+
+std::string stage_note() {
+  return stage[0] ? std::string(" during ") + stage : std::string();
+}
+
+// "torv_gear.gau+0x1A2B" for an address inside a loaded module.
+std::string place(const void* address) {
+  HMODULE owner = nullptr;
+  char name[MAX_PATH] = "";
+  char text[MAX_PATH + 40];
+  if (GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
+                             GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                         static_cast<LPCSTR>(address), &owner) &&
+      GetModuleFileNameA(owner, name, MAX_PATH) > 0) {
+    const char* base = std::strrchr(name, '\\');
+    std::snprintf(text, sizeof text, "%s+0x%X", base ? base + 1 : name,
+                  unsigned(reinterpret_cast<uintptr_t>(address) -
+                           reinterpret_cast<uintptr_t>(owner)));
+  } else {
+    std::snprintf(text, sizeof text, "0x%08X",
+                  unsigned(reinterpret_cast<uintptr_t>(address)));
+  }
+  return text;
+}
 
 LONG WINAPI on_crash(EXCEPTION_POINTERS* info) {
   std::fflush(stdout);
   const EXCEPTION_RECORD* record = info->ExceptionRecord;
-  if (activity.module != nullptr)
-    std::fprintf(stderr, "bench: %s: crashed in %s", activity.module,
-                 activity.what ? activity.what : "module code");
-  else
-    std::fprintf(stderr, "bench: crashed");
-  if (activity.number > 0) std::fprintf(stderr, " %d", activity.number);
-  std::fprintf(stderr, " (exception 0x%08lX at %p)\n", record->ExceptionCode,
-               record->ExceptionAddress);
-  std::fflush(stderr);
-  TerminateProcess(GetCurrentProcess(), CRASH_STATUS);
-  return EXCEPTION_EXECUTE_HANDLER;
+  char code[32];
+  std::snprintf(code, sizeof code, "exception 0x%08lX at ",
+                record->ExceptionCode);
+  std::string detail = code + place(record->ExceptionAddress);
+  if (record->ExceptionCode == EXCEPTION_ACCESS_VIOLATION &&
+      record->NumberParameters >= 2) {
+    char access[64];
+    std::snprintf(access, sizeof access, ", %s 0x%08X",
+                  record->ExceptionInformation[0] == 1   ? "writing"
+                  : record->ExceptionInformation[0] == 8 ? "running"
+                                                         : "reading",
+                  unsigned(record->ExceptionInformation[1]));
+    detail += access;
+  }
+  std::string text;
+  int status;
+  if (activity.active) {
+    text = std::string("bench: ") + activity.module + ": crashed in " +
+           describe_call() + " (" + detail + ")" + stage_note() + "\n";
+    status = CRASH_STATUS;
+  } else {
+    text = "bench: internal fault (" + detail + ")" + stage_note() +
+           ": the bench's own fault, not a module's; no module code was "
+           "running\n";
+    status = BENCH_FAULT_STATUS;
+  }
+  write_stderr(text.c_str());
+  end_process(status);
+}
+
+// abort(), from a module's own runtime code (which shares the C runtime
+// library with the bench) or from the bench's.
+void on_abort(int) {
+  std::string text = activity.active
+                         ? std::string("bench: ") + activity.module + ": " +
+                               describe_call() + " called abort()" +
+                               stage_note() + "\n"
+                         : "bench: internal fault (abort)" + stage_note() +
+                               ": the bench's own fault, not a module's\n";
+  std::fflush(stdout);
+  write_stderr(text.c_str());
+  end_process(activity.active ? CRASH_STATUS : BENCH_FAULT_STATUS);
+}
+
+// Ends a run whose module call has not returned within the limit.
+DWORD WINAPI watchdog(void*) {
+  for (;;) {
+    Sleep(50);
+    if (!activity.active || GetTickCount() - activity.started <= limit_ms)
+      continue;
+    char text[900];
+    std::snprintf(text, sizeof text,
+                  "bench: %s: %s did not return within %g s%s\n",
+                  activity.module, describe_call().c_str(), limit_ms / 1000.0,
+                  stage_note().c_str());
+    std::fflush(stdout);
+    write_stderr(text);
+    end_process(TIMEOUT_STATUS);
+  }
 }
 
 }  // namespace
 
-void set_activity(const char* module, const char* what, int number) {
-  activity = {module, what, number};
+ModuleCall::ModuleCall(const char* module, const std::string& what) {
+  activity.module = module;
+  std::snprintf(activity.what, sizeof activity.what, "%s", what.c_str());
+  activity.started = GetTickCount();
+  if (progress != nullptr) share_doing(describe_call() + stage_note());
+  InterlockedExchange(&activity.active, 1);
+}
+
+ModuleCall::~ModuleCall() {
+  InterlockedExchange(&activity.active, 0);
+  activity.module = nullptr;
+  activity.what[0] = '\0';
+  share_doing(stage);
 }
 
 void report_crashes() {
   SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX |
                SEM_NOOPENFILEERRORBOX);
   SetUnhandledExceptionFilter(on_crash);
+  std::signal(SIGABRT, on_abort);
+  CreateThread(nullptr, 0, watchdog, nullptr, 0, nullptr);
+}
+
+void set_time_limit(double seconds) { limit_ms = DWORD(seconds * 1000); }
+double time_limit() { return limit_ms / 1000.0; }
+
+void set_stage(const std::string& text) {
+  std::snprintf(stage, sizeof stage, "%s", text.c_str());
+  share_doing(text);
+}
+
+void attach_progress(const std::string& handle) {
+  auto mapping =
+      reinterpret_cast<HANDLE>(std::strtoul(handle.c_str(), nullptr, 10));
+  progress = static_cast<Progress*>(
+      MapViewOfFile(mapping, FILE_MAP_WRITE, 0, 0, sizeof(Progress)));
+}
+
+void report_verdict(int status) {
+  if (progress == nullptr) return;
+  progress->verdict = status;
+  InterlockedExchange(&progress->verdict_set, 1);
+}
+
+CheckResult run_check(const std::vector<std::string>& args,
+                      const std::string& last, double limit) {
+  SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+  HANDLE mapping =
+      CreateFileMappingA(INVALID_HANDLE_VALUE, &inherit, PAGE_READWRITE, 0,
+                         sizeof(Progress), nullptr);
+  auto* shared = static_cast<Progress*>(
+      mapping ? MapViewOfFile(mapping, FILE_MAP_WRITE, 0, 0, sizeof(Progress))
+              : nullptr);
+  CheckResult result;
+  if (shared == nullptr) return result;
+  std::memset(shared, 0, sizeof *shared);
+  std::snprintf(shared->doing, sizeof shared->doing, "starting");
+
+  char path[MAX_PATH] = "";
+  GetModuleFileNameA(nullptr, path, MAX_PATH);
+  std::string line = quoted(path);
+  for (const std::string& arg : args) line += " " + quoted(arg);
+  line += " " + std::to_string(reinterpret_cast<uintptr_t>(mapping)) + " " +
+          quoted(last);
+  std::fflush(stdout);
+  std::fflush(stderr);
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+  startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
+  startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+  PROCESS_INFORMATION process = {};
+  if (CreateProcessA(path, line.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                     nullptr, &startup, &process)) {
+    if (WaitForSingleObject(process.hProcess, DWORD(limit * 1000)) ==
+        WAIT_TIMEOUT) {
+      result.finished = false;
+      TerminateProcess(process.hProcess, TIMEOUT_STATUS);
+      WaitForSingleObject(process.hProcess, INFINITE);
+    }
+    DWORD status = 0;
+    GetExitCodeProcess(process.hProcess, &status);
+    result.status = int(status);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+  }
+  result.verdict = result.finished && shared->verdict_set &&
+                   shared->verdict == result.status;
+  result.doing =
+      std::string(shared->doing, strnlen(shared->doing, sizeof shared->doing));
+  UnmapViewOfFile(shared);
+  CloseHandle(mapping);
+  return result;
+}
+
+bool is_directory(const std::string& path) {
+  DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES &&
+         (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 namespace {

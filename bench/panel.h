@@ -11,6 +11,7 @@
 // height other than its bitmap's is scaled (only a width: in proportion).
 #pragma once
 
+#include <istream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,9 @@ struct PanelLayout {
 // Reads the window `window` (such as "Window01"), or the file's first
 // window when `window` is empty; throws naming the line.
 PanelLayout read_panel(const std::string& path, std::string window = "");
+// The same from text already open; `path` names it in messages.
+PanelLayout read_panel(std::istream& in, const std::string& path,
+                       std::string window = "");
 
 class Panel {
  public:

@@ -32,9 +32,11 @@ double needle_angle(std::span<const NONLINEARITY> table, PIXPOINT centre,
     double t = high == low ? 0.0 : (value - low) / (high - low);
     return from + t * step;
   }
-  bool nearer_first = std::abs(value - table.front().value) <
-                      std::abs(value - table.back().value);
-  return angle_of(nearer_first ? table.front() : table.back());
+  // Beyond the table: held at the end on its side (by sign, so that
+  // infinities, equally far from both ends, find theirs too).
+  bool first_side = (value < table.front().value) ==
+                    (table.front().value <= table.back().value);
+  return angle_of(first_side ? table.front() : table.back());
 }
 
 void draw_gauge(GaugeHost& host, const RenderOptions& options, Image& target,

@@ -1,5 +1,7 @@
 // run SCRIPT: a line-based script that drives one gauge at a time through
 // the host's life cycle and prints the trace of every call.
+#include "bench/script.h"
+
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -12,10 +14,6 @@
 
 namespace bench {
 namespace {
-
-constexpr const char* SCRIPT_HELP =
-    "script lines: load MODULE | set ID VALUE | update [N] | click X Y [HOLD] "
-    "| render OUT.png [night] [areas] | kill   (# starts a comment)";
 
 bool absolute(const std::string& path) {
   return !path.empty() && (path[0] == '/' || path[0] == '\\' ||
@@ -35,18 +33,10 @@ class ScriptRun {
     trace_.on = true;
   }
 
+  // Runs one line read by read_script, its words already checked.
   void line(const std::vector<std::string>& words, const std::string& where) {
     const std::string& verb = words[0];
-    auto count = [&](size_t low, size_t high) {
-      if (words.size() < low + 1 || words.size() > high + 1)
-        throw BenchError(where + ": '" + verb + "' takes " +
-                         (low == high ? std::to_string(low)
-                                      : std::to_string(low) + " to " +
-                                            std::to_string(high)) +
-                         " arguments\n" + SCRIPT_HELP);
-    };
     if (verb == "load") {
-      count(1, 1);
       if (host_) throw BenchError(where + ": a gauge is loaded; kill it first");
       std::string path = beside(script_, words[1]);
       trace_.say(0, "load " + path);
@@ -56,52 +46,35 @@ class ScriptRun {
       return;
     }
     if (verb == "set") {
-      count(1, 2);
-      set_variable(variables_,
-                   words.size() == 3 ? words[1] + "=" + words[2] : words[1],
-                   where);
-      trace_.say(0, "set " + (words.size() == 3 ? words[1] + "=" + words[2]
-                                                : words[1]));
+      std::string assignment =
+          words.size() == 3 ? words[1] + "=" + words[2] : words[1];
+      set_variable(variables_, assignment, where);
+      trace_.say(0, "set " + assignment);
       return;
     }
-    if (verb != "update" && verb != "click" && verb != "render" &&
-        verb != "kill")
-      throw BenchError(where + ": unknown command '" + verb + "'\n" +
-                       SCRIPT_HELP);
     if (!host_) throw BenchError(where + ": '" + verb + "' before 'load'");
     if (verb == "update") {
-      count(0, 1);
-      int times = words.size() > 1 ? parse_number(words[1], where) : 1;
+      int times = words.size() > 1 ? parse_count(words[1], where) : 1;
       for (int i = 0; i < times; ++i) host_->update();
     } else if (verb == "click") {
-      count(2, 3);
-      int hold = words.size() > 3 ? parse_number(words[3], where) : 1;
-      if (hold < 1) throw BenchError(where + ": hold for at least 1");
+      int hold = words.size() > 3 ? parse_count(words[3], where) : 1;
       host_->click(parse_number(words[1], where), parse_number(words[2], where),
                    hold);
     } else if (verb == "render") {
-      count(1, 3);
       RenderOptions options;
-      for (size_t i = 2; i < words.size(); ++i) {
-        if (words[i] == "night")
-          options.night = true;
-        else if (words[i] == "areas")
-          options.areas = true;
-        else
-          throw BenchError(where + ": unknown render option '" + words[i] +
-                           "' (night, areas)");
-      }
+      for (size_t i = 2; i < words.size(); ++i)
+        (words[i] == "night" ? options.night : options.areas) = true;
       std::string out = beside(script_, words[1]);
       write_png(render_gauge(*host_, options), out);
       trace_.say(0, "render " + out);
     } else {
-      count(0, 0);
       kill();
     }
   }
 
   void kill() {
-    host_.reset();  // pre-kill, module deinit
+    host_->stop();  // pre-kill, module deinit
+    host_.reset();
     module_.reset();
     trace_.say(0, "unload");
   }
@@ -123,22 +96,17 @@ int run_command(const Args& args) {
   std::string path = reader.positional(1, usage_of("run"))[0];
   std::ifstream in(path);
   if (!in) throw BenchError(path + ": cannot open the script");
+  std::vector<ScriptLine> lines = read_script(in, path);
   ScriptRun run(path);
-  std::string text;
-  for (int number = 1; std::getline(in, text); ++number) {
-    if (size_t hash = text.find('#'); hash != std::string::npos)
-      text.erase(hash);
-    std::istringstream split(text);
-    std::vector<std::string> words;
-    for (std::string word; split >> word;) words.push_back(word);
-    if (words.empty()) continue;
-    std::string where = path + " line " + std::to_string(number);
+  for (const ScriptLine& line : lines) {
     try {
-      run.line(words, where);
+      run.line(line.words, line.where);
+    } catch (const ModuleFault& error) {
+      throw;  // names the module and routine; the trace shows the line
     } catch (const BenchError& error) {
       std::string message = error.what();
-      if (message.rfind(where, 0) == 0) throw;
-      throw BenchError(where + ": " + message);
+      if (message.rfind(line.where, 0) == 0) throw;
+      throw BenchError(line.where + ": " + message);
     }
   }
   if (run.loaded()) run.kill();  // the script's end removes the gauge

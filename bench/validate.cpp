@@ -1,5 +1,6 @@
 // validate: the host's contract checked on each module, each in a process of
 // its own so that a module that crashes is a finding, not the end.
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -7,6 +8,8 @@
 #include "bench/error.h"
 #include "bench/help.h"
 #include "bench/os.h"
+#include "bench/render.h"
+#include "frame/rules.h"
 
 namespace bench {
 namespace {
@@ -16,7 +19,10 @@ constexpr const char* SOUND_LIBRARY = "GaugeSound";
 struct Findings {
   std::string file;
   int count = 0;
-  void add(const std::string& problem) {
+  // Messages from the module reader name the file; the line does already.
+  void add(std::string problem) {
+    for (size_t at; (at = problem.find(file + ": ")) != std::string::npos;)
+      problem.erase(at, file.size() + 2);
     std::printf("%s: %s\n", file.c_str(), problem.c_str());
     ++count;
   }
@@ -35,9 +41,8 @@ void check_exports(const GaugeModule& module, Findings& findings) {
                        : entry.name == "ImportTable" ? 2
                                                      : 0;
     if (ordinal == 0)
-      findings.add("exports " + entry.name +
-                   "; a module exports only "
-                   "Linkage and ImportTable");
+      findings.add("exports " + quote(entry.name) +
+                   "; a module exports only Linkage and ImportTable");
     else if (entry.ordinal != ordinal)
       findings.add(format("exports %s at ordinal %u; expected %u",
                           entry.name.c_str(), entry.ordinal, ordinal));
@@ -54,9 +59,47 @@ void check_bitmaps(GaugeModule& module, Findings& findings, int* bitmaps) {
       }
 }
 
+// The values a rule's variables take at and just above the bands the
+// panel's rules switch at (the gear's 32 and 16352, oil pressure's 40, beta
+// warning's 1.4396), at each needle calibration point, and the extremes a
+// simulator may send.
+std::vector<double> value_spread(GaugeModule& module) {
+  std::vector<double> values = {0.0,   1.0,   -1.0,     0.5,      2.0,
+                                20000, 65535, 1e9,      -1e9,     1e300,
+                                -0.0,  NAN,   INFINITY, -INFINITY};
+  for (double band : {1.4396, 32.0, 40.0, 16352.0})
+    values.insert(values.end(), {band, std::nextafter(band, INFINITY)});
+  for (const Element& element : module.elements())
+    for (const NONLINEARITY& point : element.table)
+      values.insert(values.end(),
+                    {point.value, std::nextafter(point.value, INFINITY)});
+  return values;
+}
+
+// Every rule at every value of the spread, the gate open and closed, each
+// update drawn by day and by night as render draws it.
+void check_value_spread(GaugeHost& host, Variables& variables) {
+  for (double gate : {1.0, 0.0})
+    for (double value : value_spread(host.module())) {
+      os::set_stage(
+          format("value rules with every variable at %g, the gate "
+                 "%s",
+                 value, gate ? "open" : "closed"));
+      variables.unset = value;
+      variables.values[frame::GATE_VARIABLE] = gate;
+      host.update();
+      render_gauge(host, {.night = false});
+      render_gauge(host, {.night = true});
+    }
+  os::set_stage("");
+  variables = {};
+}
+
 // One life cycle from start to stop, the sound library present or not.
-void check_life_cycle(GaugeModule& module, bool with_sound,
+void check_life_cycle(GaugeModule& module, bool with_sound, bool spread,
                       Findings& findings) {
+  os::set_stage(with_sound ? "the life cycle with the sound library"
+                           : "the life cycle without the sound library");
   std::string when =
       with_sound ? " (sound library present)" : " (sound library absent)";
   SoundLog before = sound_log();
@@ -83,14 +126,20 @@ void check_life_cycle(GaugeModule& module, bool with_sound,
       host.service(code);
     for (const Area& area : module.areas()) {
       const MOUSERECT& r = *area.rect;
+      // At its corner and at its centre, where info and render call it.
+      host.call_action(area, r.x + r.width / 2, r.y + r.height / 2);
       if (host.call_action(area, r.x, r.y).empty())
         findings.add(format("click action of mouse entry %d sent no key "
                             "event",
                             area.number) +
                      when);
     }
+    if (spread) check_value_spread(host, variables);
+    os::set_stage(with_sound ? "the life cycle with the sound library"
+                             : "the life cycle without the sound library");
     for (const std::string& fault : host.faults) findings.add(fault + when);
-  }  // pre-kill, module deinit
+    host.stop();  // pre-kill, module deinit
+  }
   const SoundLog& after = sound_log();
   if (with_sound) {
     int terminated = after.terminate - before.terminate;
@@ -109,6 +158,7 @@ void check_life_cycle(GaugeModule& module, bool with_sound,
 }  // namespace
 
 int validate_one(const std::string& path) {
+  os::set_stage("reading the module");
   Findings findings{path};
   int bitmaps = 0;
   size_t elements = 0, areas = 0;
@@ -126,21 +176,18 @@ int validate_one(const std::string& path) {
         areas = module.areas().size();
         check_exports(module, findings);
         if (stem(path) != module.name())
-          findings.add(std::string("gauge record names the gauge '") +
-                       module.name() + "'; the module file is named '" +
-                       stem(path) + "'");
+          findings.add("gauge record names the gauge " + quote(module.name()) +
+                       "; the module file is named " + quote(stem(path)));
         check_bitmaps(module, findings, &bitmaps);
         if (findings.count > 0) break;  // the host would not draw it
       }
       if (with_sound && os::library_loaded(SOUND_LIBRARY))
         findings.add("the sound library is loaded before the gauge starts");
-      check_life_cycle(module, with_sound, findings);
+      // The spread once, in the first life cycle run.
+      check_life_cycle(module, with_sound, with_sound || !stand_in, findings);
     }
   } catch (const BenchError& error) {
-    std::string message = error.what();
-    findings.add(message.rfind(path + ": ", 0) == 0
-                     ? message.substr(path.size() + 2)
-                     : message);
+    findings.add(error.what());
   }
   if (findings.count == 0)
     std::printf(
@@ -152,24 +199,35 @@ int validate_one(const std::string& path) {
   else
     std::printf("%s: %d finding%s\n", path.c_str(), findings.count,
                 findings.count == 1 ? "" : "s");
-  return findings.count == 0 ? 0 : 1;
+  std::fflush(stdout);
+  int status = findings.count == 0 ? 0 : 1;
+  os::report_verdict(status);
+  return status;
 }
 
 int validate_command(const Args& args, const Args& forwarded) {
   if (args.empty())
     throw BenchError("validate: name at least one module\nusage: " +
                      usage_of("validate"));
+  // Each module routine has the time limit; this bounds the bench's own.
+  double limit = 60 + 20 * os::time_limit();
   int clean = 0;
   for (const std::string& path : args) {
     Args child = forwarded;
-    child.insert(child.end(), {"validate-one", path});
-    int status = os::run_self(child);
-    if (status == 0) {
+    child.push_back("validate-one");
+    os::CheckResult check = os::run_check(child, path, limit);
+    if (check.verdict && check.status == 0)
       ++clean;
-    } else if (status != 1 && status != os::CRASH_STATUS) {
-      std::printf("%s: the check ended with status 0x%X\n", path.c_str(),
-                  unsigned(status));
-    }
+    else if (!check.finished)
+      std::printf(
+          "%s: the check did not finish within %g s; it was busy "
+          "with %s\n",
+          path.c_str(), limit, check.doing.c_str());
+    else if (!check.verdict)
+      std::printf(
+          "%s: the check ended with status 0x%X and no verdict, "
+          "while in %s\n",
+          path.c_str(), unsigned(check.status), check.doing.c_str());
     std::fflush(stdout);
   }
   std::printf("validate: %d of %zu module%s clean\n", clean, args.size(),

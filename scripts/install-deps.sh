@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ g++-multilib g++-mingw-w64-i686 binutils-mingw-w64-i686
   wine wine32:i386 doctest-dev libstb-dev fonts-dejavu-core
   fonts-dejavu-extra python3-pefile
-  clang-format git unzip
+  clang-format git unzip clang libclang-rt-14-dev
   xvfb xauth xdotool imagemagick
 )
 

@@ -34,6 +34,21 @@ std::string quoted(const std::string& arg) {
   return text;
 }
 
+struct Watch {
+  HANDLE process, job;
+  DWORD limit_ms;
+  bool hung = false;
+};
+
+DWORD WINAPI end_if_hung(void* data) {
+  auto* watch = static_cast<Watch*>(data);
+  if (WaitForSingleObject(watch->process, watch->limit_ms) == WAIT_TIMEOUT) {
+    watch->hung = true;
+    TerminateJobObject(watch->job, HUNG);
+  }
+  return 0;
+}
+
 }  // namespace
 
 std::string bench_exe() { return env("BENCH_EXE"); }
@@ -58,7 +73,7 @@ std::string tiny_path(const std::string& variant) {
   return tiny_dir() + "/tiny_" + variant + ".gau";
 }
 
-Result run_bench(const std::vector<std::string>& args) {
+Result run_bench(const std::vector<std::string>& args, double limit_seconds) {
   std::string line = quoted(bench_exe());
   for (const std::string& arg : args) {
     line.push_back(' ');
@@ -75,10 +90,18 @@ Result run_bench(const std::vector<std::string>& args) {
   startup.hStdOutput = write_end;
   startup.hStdError = write_end;
   PROCESS_INFORMATION process = {};
-  BOOL started = CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0,
-                                nullptr, nullptr, &startup, &process);
+  // The bench and the checking processes it starts, ended together if the
+  // run outlives its limit.
+  HANDLE job = CreateJobObjectA(nullptr, nullptr);
+  BOOL started =
+      CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE,
+                     CREATE_SUSPENDED, nullptr, nullptr, &startup, &process);
   CloseHandle(write_end);
   REQUIRE_MESSAGE(started, "cannot start " << line);
+  AssignProcessToJobObject(job, process.hProcess);
+  ResumeThread(process.hThread);
+  Watch watch = {process.hProcess, job, DWORD(limit_seconds * 1000)};
+  HANDLE watcher = CreateThread(nullptr, 0, end_if_hung, &watch, 0, nullptr);
   Result result{0, ""};
   char buffer[4096];
   DWORD got = 0;
@@ -86,11 +109,14 @@ Result run_bench(const std::vector<std::string>& args) {
     result.output.append(buffer, got);
   CloseHandle(read_end);
   WaitForSingleObject(process.hProcess, INFINITE);
+  WaitForSingleObject(watcher, INFINITE);
+  CloseHandle(watcher);
   DWORD status = 0;
   GetExitCodeProcess(process.hProcess, &status);
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
-  result.status = int(status);
+  CloseHandle(job);
+  result.status = watch.hung ? HUNG : int(status);
   // Lines end in \r\n under Windows; the tests look for \n.
   std::string clean;
   for (char c : result.output)

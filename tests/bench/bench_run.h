@@ -20,7 +20,11 @@ struct Result {
   int status;
   std::string output;  // stdout and stderr together
 };
-Result run_bench(const std::vector<std::string>& args);
+// Runs the bench; one still running after `limit_seconds` is ended, with
+// everything it started, and reports HUNG.
+inline constexpr int HUNG = 0x4E4E;
+Result run_bench(const std::vector<std::string>& args,
+                 double limit_seconds = 300);
 
 void write_text(const std::string& path, const std::string& text);
 bool file_exists(const std::string& path);

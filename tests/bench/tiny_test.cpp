@@ -1,7 +1,10 @@
 // The bench on the tiny test gauge, whose every pixel is known: the drawing
 // rules exactly, and each broken variant or bad file caught with its message.
+#include <windows.h>
+
 #include <cmath>
 #include <cstdio>
+#include <sstream>
 
 #include "bench_run.h"
 #include "doctest/doctest.h"
@@ -46,10 +49,11 @@ TEST_CASE("tiny render: needle follows its table, held at the ends") {
     const char* value;
     int x, y;          // a pixel the needle must cover
     int off_x, off_y;  // and one it must not
-  } rows[] = {{"0", 20, 9, 26, 15},   {"10", 26, 15, 20, 9},
-              {"20", 20, 21, 26, 15}, {"5", 24, 11, 20, 9},
-              {"15", 24, 19, 26, 15}, {"-40", 20, 9, 20, 21},
-              {"99", 20, 21, 20, 9},  {"nan", 20, 9, 20, 21}};
+  } rows[] = {{"0", 20, 9, 26, 15},    {"10", 26, 15, 20, 9},
+              {"20", 20, 21, 26, 15},  {"5", 24, 11, 20, 9},
+              {"15", 24, 19, 26, 15},  {"-40", 20, 9, 20, 21},
+              {"99", 20, 21, 20, 9},   {"nan", 20, 9, 20, 21},
+              {"-inf", 20, 9, 20, 21}, {"inf", 20, 21, 20, 9}};
   for (const Row& row : rows) {
     std::string value = row.value;
     CAPTURE(value);
@@ -217,6 +221,7 @@ TEST_CASE("bad input: broken modules are named with their fault") {
   struct Row {
     const char* variant;
     const char* message;
+    int render_status = 2;  // bad input; 3: the module's routine's fault
   } rows[] = {
       {"no_linkage", ": no exported Linkage record"},
       {"no_import_table", ": no exported ImportTable record"},
@@ -235,6 +240,27 @@ TEST_CASE("bad input: broken modules are named with their fault") {
       {"missing_bitmap", ": bitmap 0x500 has no resource"},
       {"bad_bitmap",
        ": bitmap 0x400: 32 bits per pixel; the host draws 8 and 24"},
+      // Headers the loader or the bench would follow out of the image.
+      {"bad_resource_address",
+       ": resource directory at +0x50: entry 1: data at 0x7FFFFF00 (3640 "
+       "bytes) lies outside the image"},
+      {"unreadable_section",
+       ": section 2 (.data) is marked unreadable; the host reads every "
+       "section"},
+      {"export_name_outside",
+       ": export name 1 at 0x7FFFFF00 (1 bytes) lies outside the image"},
+      {"import_directory_ffffffff", ": import directory at 0xFFFFFFFF ("},
+      // The host's calling convention: the callee pops its arguments.
+      {"rule_ret",
+       ": value rule of element 2 broke the host's calling convention: it "
+       "returned with the stack 4 bytes short, its arguments left on it (the "
+       "callee pops its arguments: ret 4)",
+       3},
+      {"service_ret",
+       ": service routine with code 4 (pre-initialise) broke the host's "
+       "calling convention: it returned with the stack 12 bytes short, its "
+       "arguments left on it (the callee pops its arguments: ret 12)",
+       3},
   };
   for (const Row& row : rows) {
     std::string variant = row.variant;
@@ -245,15 +271,81 @@ TEST_CASE("bad input: broken modules are named with their fault") {
                   checked.output);
     CHECK(checked.output.find("0 of 1 module clean") != std::string::npos);
     CHECK(checked.status == 1);
+    // Each finding names the module once, at the start of its line.
+    std::istringstream lines(checked.output);
+    for (std::string line; std::getline(lines, line);)
+      CHECK_MESSAGE(line.find(module, 1) == std::string::npos, line);
 
     std::string out = work_dir() + "/broken_" + row.variant + ".png";
     Result drawn = run_bench({"render", module, "-o", out});
     CHECK_MESSAGE(drawn.output.find(row.message) != std::string::npos,
                   drawn.output);
-    CHECK(drawn.status == 2);
+    CHECK(drawn.status == row.render_status);
     CHECK_FALSE(file_exists(out));
     CHECK_FALSE(file_exists(out + ".partial"));
   }
+}
+
+TEST_CASE("bad input: a module that hangs, exits or crashes only when lit") {
+  std::string out = work_dir() + "/limits.png";
+  DeleteFileA(out.c_str());
+  std::string looping = tiny_path("looping_service");
+  std::string hang =
+      ": service routine with code 6 (pre-update) did not return within 1 s";
+  Result checked = run_bench({"--timeout", "1", "validate", looping, tiny()});
+  INFO(checked.output);
+  CHECK(checked.output.find(looping + hang) != std::string::npos);
+  CHECK(checked.output.find("validate: 1 of 2 modules clean") !=
+        std::string::npos);
+  CHECK(checked.status == 1);
+  for (auto args : {std::vector<std::string>{"info", looping},
+                    {"render", looping, "-o", out},
+                    {"click", looping, "5", "5"}}) {
+    args.insert(args.begin(), {"--timeout", "1"});
+    Result result = run_bench(args);
+    CHECK_MESSAGE(result.output.find(looping + hang) != std::string::npos,
+                  result.output);
+    CHECK(result.status == 4);
+  }
+  CHECK_FALSE(file_exists(out));
+
+  // Ends the checking process with status 0 and no verdict: not clean.
+  std::string exiting = tiny_path("exiting_service");
+  Result silent = run_bench({"validate", exiting});
+  CHECK_MESSAGE(
+      silent.output.find(exiting + ": the check ended with status 0x0 and no "
+                                   "verdict, while in service routine with "
+                                   "code 6 (pre-update)") != std::string::npos,
+      silent.output);
+  CHECK(silent.output.find("validate: 0 of 1 module clean") !=
+        std::string::npos);
+  CHECK(silent.status == 1);
+
+  // abort() in a module routine is that routine's crash.
+  std::string aborting = tiny_path("aborting_rule");
+  Result aborted = run_bench({"validate", aborting});
+  CHECK_MESSAGE(
+      aborted.output.find(aborting + ": value rule of element 2 called "
+                                     "abort()") != std::string::npos,
+      aborted.output);
+  CHECK(aborted.status == 1);
+  CHECK(run_bench({"render", aborting, "-o", out}).status == 3);
+
+  // Fine with every variable at 0; crashes with the gate open and lamp lit.
+  std::string lit = tiny_path("crash_when_lit");
+  Result dark = run_bench({"render", lit, "-o", work_dir() + "/dark.png"});
+  CHECK(dark.status == 0);
+  Result lit_check = run_bench({"validate", lit});
+  CHECK_MESSAGE(lit_check.output.find(
+                    lit + ": crashed in value rule of element 2 (exception "
+                          "0xC0000005 at tiny_crash_when_lit.gau+0x") !=
+                    std::string::npos,
+                lit_check.output);
+  CHECK(lit_check.output.find("the gate open") != std::string::npos);
+  CHECK(lit_check.status == 1);
+  Result lit_render =
+      run_bench({"render", lit, "--set", "364=1", "--set", "1=1", "-o", out});
+  CHECK(lit_render.status == 3);
 }
 
 TEST_CASE("bad input: a crashing module is reported and stops nothing else") {
@@ -338,13 +430,47 @@ TEST_CASE("bad input: command lines, scripts and panel files") {
       {{"render", tiny(), "--bogus", "-o", out},
        "",
        "",
-       "render: unknown option --bogus"},
+       "render: unknown option '--bogus'"},
       {{"click", tiny(), "10"}, "", "", "click: expected 3 arguments"},
       {{"click", tiny(), "1", "1", "--hold", "0"},
        "",
        "",
-       "--hold: hold for at least 1"},
+       "--hold: 0 is outside 1 to 10000"},
       {{"frob"}, "", "", "unknown command 'frob'"},
+      {{"info", "/dev/zero"},
+       "",
+       "",
+       "/dev/zero: larger than 16 MiB; a gauge module is far smaller"},
+      {{"info", work_dir()}, "", "", ": a folder, not a module file"},
+      {{"--sound", work_dir() + "/no_such_folder", "info", tiny()},
+       "",
+       "",
+       "--sound: no folder '"},
+      {{"--timeout", "0", "info", tiny()},
+       "",
+       "",
+       "--timeout: '0' is not a number of seconds from 0.1 to 600"},
+      {{"run", script},
+       script,
+       load + "update 2147483647\n",
+       " line 2: update: 2147483647 is outside 1 to 10000"},
+      {{"run", script},
+       script,
+       load + "click 1 1 99999\n",
+       " line 2: hold: 99999 is outside 1 to 10000"},
+      {{"run", script},
+       script,
+       load + "frob" + std::string(3000, 'x') + "\n",
+       " line 2: unknown command 'frobxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx' "
+       "(3004 characters, cut short)"},
+      {{"run", script},
+       script,
+       load + "load " + std::string(5000, 'x') + "\n",
+       " line 2: longer than 4096 characters"},
+      {{"panel", cfg, "--modules", work_dir(), "-o", out},
+       cfg,
+       window + "gauge00=folder!folder, 0, 0\n",
+       "folder.gau is a folder, not a module file"},
       {{"run", script},
        script,
        load + "frobnicate\n",
@@ -404,6 +530,7 @@ TEST_CASE("bad input: command lines, scripts and panel files") {
        "absent.gau not found"},
   };
   std::remove(out.c_str());  // a picture left by an earlier run
+  CreateDirectoryA((work_dir() + "/folder.gau").c_str(), nullptr);
   for (const Row& row : rows) {
     CAPTURE(row.message);
     if (!row.file.empty()) write_text(row.file, row.text);
@@ -411,6 +538,7 @@ TEST_CASE("bad input: command lines, scripts and panel files") {
     CHECK_MESSAGE(result.output.find(row.message) != std::string::npos,
                   result.output);
     CHECK(result.status == 2);
+    CHECK(result.output.size() < 2000);  // no word echoed whole
     CHECK_FALSE(file_exists(out));
   }
 }

@@ -50,6 +50,8 @@ TEST_CASE("unit: needle angle interpolates in angle and holds at the ends") {
   CHECK(needle_angle(table, centre, -10) == doctest::Approx(towards(0)));
   CHECK(needle_angle(table, centre, 90) == doctest::Approx(towards(4)));
   CHECK(needle_angle(table, centre, NAN) == doctest::Approx(towards(0)));
+  CHECK(needle_angle(table, centre, -INFINITY) == doctest::Approx(towards(0)));
+  CHECK(needle_angle(table, centre, INFINITY) == doctest::Approx(towards(4)));
   // Across the left, where atan2 jumps from +pi to -pi: the short way round.
   NONLINEARITY wrap[2] = {{{-10, 1}, 0.0}, {{-10, -1}, 1.0}};
   double halfway = needle_angle(wrap, {0, 0}, 0.5);
@@ -106,8 +108,9 @@ TEST_CASE("unit: panel files") {
   std::string path = bench_test::work_dir() + "/unit_panel.cfg";
   bench_test::write_text(
       path,
-      "; comment\n[Window00]\nSIZE_MM = 640, 480\n"
-      "gauge00=a!b, 1, 2\ngauge01=c!d, -3, 4, 50, 60\n"
+      "\xEF\xBB\xBF; comment\n[Window00]\nSIZE_MM = 640, 480\n"
+      "gauge00=a!b, 1, 2   ; module!gauge, x, y\n"
+      "gauge01=c!d, -3, 4, 50, 60 // x, y, w, h\n"
       "window_pos=0,0\n[Window01]\nsize_mm=1,1\ngauge00=x!y, 0, 0\n");
   PanelLayout layout = read_panel(path, "Window00");
   CHECK(layout.width == 640);

@@ -4,6 +4,8 @@
 // FAULT_* definition names the one thing broken.
 #include <windows.h>
 
+#include <cstdlib>
+
 #include "frame/host.h"
 
 namespace {
@@ -26,11 +28,28 @@ extern ELEMENT_ICON lamp;
 extern ELEMENT_NEEDLE needle;
 FAILURE_LIST no_failures;
 
+// The gate, looked up at pre-update by the variant that crashes when lit.
+[[maybe_unused]] MODULE_VAR gate = {.id = 364};
+
+#if defined(FAULT_RULE_RET)
+// Returns with a plain `ret`, leaving its argument for the host to pop.
+[[maybe_unused]] double __attribute__((cdecl))
+lamp_rule(ELEMENT_HEADER* element) {
+#else
 [[maybe_unused]] double HOST_CALL lamp_rule(ELEMENT_HEADER* element) {
+#endif
 #if defined(FAULT_CRASHING_RULE)
   return *reinterpret_cast<volatile double*>(element->host_16[0]);
 #endif
+#if defined(FAULT_ABORTING_RULE)
+  abort();  // the C runtime's, which the bench shares
+#endif
   auto icon = reinterpret_cast<ELEMENT_ICON*>(element);
+#if defined(FAULT_CRASH_WHEN_LIT)
+  // Only with the gate open and the lamp lit: every variable at 0 passes.
+  if (gate.value != 0 && icon->var.value >= 1)
+    return *reinterpret_cast<volatile double*>(element->host_16[0]);
+#endif
   if (icon->var.value >= 1) element->image_flags |= IMAGE_BRIGHT;
   return icon->var.value;
 }
@@ -52,8 +71,23 @@ namespace {
 }
 
 // Binds the sound library for the gauge's life, as the host expects.
+#if defined(FAULT_SERVICE_RET)
+void __attribute__((cdecl)) service(GAUGEHDR*, int32_t code, uint32_t) {
+#else
 void HOST_CALL service(GAUGEHDR*, int32_t code, uint32_t) {
+#endif
   static HMODULE sound = nullptr;
+#if defined(FAULT_EXITING_SERVICE)
+  // Ends the host's process, status 0, before it can say anything.
+  if (code == PANEL_SERVICE_PRE_UPDATE) ExitProcess(0);
+#endif
+#if defined(FAULT_LOOPING_SERVICE)
+  for (volatile int spin = 0; code == PANEL_SERVICE_PRE_UPDATE;)
+    spin = spin + 1;
+#endif
+#if defined(FAULT_CRASH_WHEN_LIT)
+  if (code == PANEL_SERVICE_PRE_UPDATE) ImportTable.services->lookup_var(&gate);
+#endif
   if (code == PANEL_SERVICE_PRE_INITIALIZE && sound == nullptr)
     sound = LoadLibraryA("GaugeSound");
   if (code == PANEL_SERVICE_PRE_KILL && sound != nullptr) {
@@ -107,7 +141,7 @@ ELEMENT_STATIC_IMAGE background = {header(ELEMENT_KIND_STATIC_IMAGE, 0x100,
 // A value rule pointing into the module's data, not its code.
 const ValueRule lamp_routine = reinterpret_cast<ValueRule>(&root_list);
 #else
-const ValueRule lamp_routine = &lamp_rule;
+const ValueRule lamp_routine = reinterpret_cast<ValueRule>(&lamp_rule);
 #endif
 
 ELEMENT_ICON lamp = {.header = header(ELEMENT_KIND_ICON, ICON_BITMAP, {0, 0},
@@ -175,7 +209,7 @@ GAUGEHDR gauge = {.version = 800,
                   .element_list = ROOT_LIST,
                   .size_x_mm = 100,
                   .mouse_list = mouse,
-                  .service = &service};
+                  .service = reinterpret_cast<ServiceRoutine>(&service)};
 
 }  // namespace
 
