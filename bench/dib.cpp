@@ -18,6 +18,25 @@ constexpr int MAX_SIDE = 8192;
 
 }  // namespace
 
+// Decoded bitmaps are drawn span by span: each row's runs of drawn pixels.
+void Image::index_spans() {
+  spans.clear();
+  span_rows.assign(1, 0);
+  for (int y = 0; y < height; ++y) {
+    const Rgba* row = &at(0, y);
+    for (int x = 0; x < width;) {
+      if (row[x].a == 0) {
+        ++x;
+        continue;
+      }
+      int start = x;
+      while (x < width && row[x].a != 0) ++x;
+      spans.push_back({start, x - start});
+    }
+    span_rows.push_back(uint32_t(spans.size()));
+  }
+}
+
 Image decode_dib(std::span<const uint8_t> dib, const std::string& what) {
   if (dib.size() < 40) throw BenchError(what + ": shorter than a DIB header");
   uint32_t header = field<uint32_t>(dib, 0);

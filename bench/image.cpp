@@ -99,24 +99,6 @@ void put(Rgba* to, const Rgba* from, int count, Shade shade) {
 
 }  // namespace
 
-void Image::index_spans() {
-  spans.clear();
-  span_rows.assign(1, 0);
-  for (int y = 0; y < height; ++y) {
-    const Rgba* row = &at(0, y);
-    for (int x = 0; x < width;) {
-      if (row[x].a == 0) {
-        ++x;
-        continue;
-      }
-      int start = x;
-      while (x < width && row[x].a != 0) ++x;
-      spans.push_back({start, x - start});
-    }
-    span_rows.push_back(uint32_t(spans.size()));
-  }
-}
-
 void draw(Image& target, const Image& source, int x, int y, Shade shade,
           Box clip) {
   Box box = meet(meet(clip, whole(target)),
