@@ -148,6 +148,19 @@ static_assert(offsetof(ELEMENT_NEEDLE, nonlinearity) == 112);
 static_assert(offsetof(ELEMENT_NEEDLE, nonlinearity_count) == 116);
 static_assert(offsetof(ELEMENT_NEEDLE, rule) == 224);
 
+// An icon's or a needle's own variable record: both keep it at byte 60,
+// right after the header, so one cast serves either kind.
+struct ELEMENT_WITH_VAR {
+  ELEMENT_HEADER header;
+  MODULE_VAR var;
+};
+static_assert(offsetof(ELEMENT_WITH_VAR, var) == offsetof(ELEMENT_ICON, var));
+static_assert(offsetof(ELEMENT_WITH_VAR, var) == offsetof(ELEMENT_NEEDLE, var));
+
+inline MODULE_VAR& element_var(ELEMENT_HEADER* element) {
+  return reinterpret_cast<ELEMENT_WITH_VAR*>(element)->var;
+}
+
 // The size of an element's record by its kind; 0 for a kind the host does
 // not know.
 constexpr size_t element_record_size(uint32_t kind) {

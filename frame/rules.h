@@ -17,14 +17,8 @@ inline constexpr uint32_t GATE_VARIABLE = 364;
 
 namespace detail {
 
-// Icons and needles both keep their own variable record at byte 60.
-struct ElementWithVar {
-  ELEMENT_HEADER header;
-  MODULE_VAR var;
-};
-
 inline double own_value(ELEMENT_HEADER* element) {
-  return reinterpret_cast<ElementWithVar*>(element)->var.value;
+  return element_var(element).value;
 }
 
 // Closed only when the gate compares equal to zero: -0 closes it, NaN opens.

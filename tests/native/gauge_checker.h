@@ -18,5 +18,8 @@ MODULE_LINKAGE& linkage_of(const std::string& gauge);
 // Checks everything the table says about the gauge, with doctest CHECKs.
 void check_gauge(const GaugeTable& table);
 
+// An icon's or needle's value rule.
+ValueRule rule_of(ELEMENT_HEADER* element);
+
 // The gauge's root element as the host finds it.
 ELEMENT_HEADER* root_of(MODULE_LINKAGE& linkage);
