@@ -31,11 +31,11 @@ template <SoundEntry>
 struct SoundRoutine;
 template <>
 struct SoundRoutine<PLAY_SOUND> {
-  using type = int HOST_CALL(const char* sound, int volume, int loop);
+  using type = int HOST_CALL(const char*, int, int);
 };
 template <>
 struct SoundRoutine<STOP_SOUND> {
-  using type = int HOST_CALL(const char* sound);
+  using type = int HOST_CALL(const char*);
 };
 template <>
 struct SoundRoutine<TERMINATE_SOUNDS> {
