@@ -1,6 +1,5 @@
 // run SCRIPT: a line-based script that drives one gauge at a time through
 // the host's life cycle and prints the trace of every call.
-#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <sstream>

@@ -1,6 +1,5 @@
 // The bench on the tiny test gauge, whose every pixel is known: the drawing
 // rules exactly, and each broken variant or bad file caught with its message.
-#include <cmath>
 #include <cstdio>
 
 #include "bench_run.h"
