@@ -64,7 +64,6 @@ struct Services {
   static void HOST_CALL lookup_var(MODULE_VAR* var) {
     GaugeHost* host = current;
     if (host == nullptr) return;
-    ++host->service_calls;
     if (!host->module_.holds(var, sizeof(MODULE_VAR), true)) {
       host->faults.push_back(
           "lookup_var with a record outside the module's writable data");
@@ -78,7 +77,6 @@ struct Services {
   static void HOST_CALL trigger_key_event(uint32_t id, uint32_t value) {
     GaugeHost* host = current;
     if (host == nullptr) return;
-    ++host->service_calls;
     host->sent_.push_back({id, value});
     host->trace_.say(
         1, format("trigger_key_event %s (%u), %u", hex(id).c_str(), id, value));

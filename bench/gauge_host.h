@@ -75,7 +75,6 @@ class GaugeHost {
   // since the last clear; and records passed that lie outside the module.
   std::vector<uint32_t> looked_up;
   std::vector<std::string> faults;
-  int service_calls = 0;  // host services called by the module, all told
 
  private:
   friend struct Services;

@@ -1,7 +1,5 @@
 #include "bench/help.h"
 
-#include <iterator>
-
 namespace bench {
 namespace {
 

@@ -1,5 +1,8 @@
 // The host's records, as the panel system reads them, with every offset and
-// size it relies on pinned. Fields the gauges leave zero belong to the host.
+// size it relies on pinned. The module writes every named field once, as
+// constant data; fields named host_<offset> belong to the host, which may
+// write them at any time, and the module leaves them zero. Fields the host
+// writes besides say who writes them and when.
 // Built for 32-bit x86 only: pointers are 4 bytes, fields little-endian.
 #pragma once
 
@@ -22,12 +25,14 @@ enum ServiceCode : int32_t {
 };
 
 #pragma pack(push, 4)
-// A host variable. The gauge sets the id; the host keeps the value current
-// when it refreshes the record.
+// A host variable. The gauge sets the id; the host writes the value when it
+// refreshes the record: a module-level record when the module's pre-update
+// asks it to (lookup_var), an element's own record before each update calls
+// the element's rule.
 struct MODULE_VAR {
   uint32_t id;
   uint32_t host_4[2] = {};
-  double value = 0.0;  // written by the host
+  double value = 0.0;  // the host's, as above
   uint32_t host_20[2] = {};
 };
 #pragma pack(pop)
@@ -79,7 +84,7 @@ struct ELEMENT_HEADER {
   uint32_t host_36 = {};
   ELEMENT_HEADER** children;  // null-terminated list; null on the last
   void* failures;             // an empty failure list of the element's own
-  uint32_t image_flags;       // rules may OR in IMAGE_BRIGHT
+  uint32_t image_flags;       // the module's; its rule may OR in IMAGE_BRIGHT
   uint32_t special_flags;
   uint32_t host_56 = {};
 };
@@ -127,7 +132,7 @@ static_assert(offsetof(ELEMENT_ICON, rule) == 132);
 struct NONLINEARITY {
   PIXPOINT point;
   double value;
-  uint32_t host_16[2] = {};
+  uint32_t host_16[2] = {};  // the host fills these: the table is writable
 };
 static_assert(sizeof(NONLINEARITY) == 24);
 static_assert(offsetof(NONLINEARITY, value) == 8);
@@ -147,6 +152,19 @@ static_assert(offsetof(ELEMENT_NEEDLE, var) == 60);
 static_assert(offsetof(ELEMENT_NEEDLE, nonlinearity) == 112);
 static_assert(offsetof(ELEMENT_NEEDLE, nonlinearity_count) == 116);
 static_assert(offsetof(ELEMENT_NEEDLE, rule) == 224);
+
+// An icon's or a needle's own variable record: both keep it at byte 60,
+// right after the header, so one cast serves either kind.
+struct ELEMENT_WITH_VAR {
+  ELEMENT_HEADER header;
+  MODULE_VAR var;
+};
+static_assert(offsetof(ELEMENT_WITH_VAR, var) == offsetof(ELEMENT_ICON, var));
+static_assert(offsetof(ELEMENT_WITH_VAR, var) == offsetof(ELEMENT_NEEDLE, var));
+
+inline MODULE_VAR& element_var(ELEMENT_HEADER* element) {
+  return reinterpret_cast<ELEMENT_WITH_VAR*>(element)->var;
+}
 
 // The size of an element's record by its kind; 0 for a kind the host does
 // not know.
@@ -236,7 +254,8 @@ static_assert(offsetof(MODULE_LINKAGE, gauges) == 24);
 
 struct MODULE_IMPORTS {
   uint32_t entry_id;       // 0x0F
-  HostServices* services;  // written by the host before any call
+  HostServices* services;  // the host's: written after loading, before it
+                           // calls any routine, and never moved
   uint32_t end_id;
   void* end_pointer;
 };

@@ -21,8 +21,8 @@ void bind_sound_on_pre_initialize() { bind_sound(sound.library); }
 
 void release_sound_on_pre_kill() {
   bind_sound(GetModuleHandleA(SOUND_LIBRARY));
-  if (sound.terminate_sounds != nullptr)
-    reinterpret_cast<void(HOST_CALL*)()>(sound.terminate_sounds)();
+  if (auto* terminate_sounds = sound_routine<TERMINATE_SOUNDS>())
+    terminate_sounds();
   // Only the loads this module took; normally one or none.
   for (; sound.references != 0; --sound.references) FreeLibrary(sound.library);
   // The library may be unloaded now: keep no handle or entry point into it.

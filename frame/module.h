@@ -11,13 +11,44 @@ GAUGE_EXPORT MODULE_IMPORTS ImportTable;
 
 namespace frame {
 
+// The sound library's entry points the module binds, each named once (a
+// name is stored once in a module, however many routines use it) with the
+// type of its routine, in the order SoundBinding keeps them.
+enum SoundEntry : uint32_t {
+  PLAY_SOUND,
+  STOP_SOUND,
+  TERMINATE_SOUNDS,
+  SOUND_ENTRIES
+};
+// Each name an inline array, stored once in a module however many source
+// files bind the library (a string literal would be stored by each).
+inline constexpr char PLAY_SOUND_NAME[] = "GaugePlaySound";
+inline constexpr char STOP_SOUND_NAME[] = "GaugeStopSound";
+inline constexpr char TERMINATE_SOUNDS_NAME[] = "TerminateSounds";
+inline constexpr const char* SOUND_ENTRY_NAMES[SOUND_ENTRIES] = {
+    PLAY_SOUND_NAME, STOP_SOUND_NAME, TERMINATE_SOUNDS_NAME};
+template <SoundEntry>
+struct SoundRoutine;
+template <>
+struct SoundRoutine<PLAY_SOUND> {
+  using type = int HOST_CALL(const char*, int, int);
+};
+template <>
+struct SoundRoutine<STOP_SOUND> {
+  using type = int HOST_CALL(const char*);
+};
+template <>
+struct SoundRoutine<TERMINATE_SOUNDS> {
+  using type = void HOST_CALL();
+};
+
+inline constexpr char SOUND_LIBRARY[] = "GaugeSound";
+
 // The external sound library, bound by name for the gauge's lifetime.
 // Module-wide: shared by every instance of the module's gauge.
 struct SoundBinding {
-  void* library;  // null until bound
-  void* play_sound;
-  void* stop_sound;
-  void* terminate_sounds;
+  void* library;                           // null until bound
+  EntryPoint entry_points[SOUND_ENTRIES];  // by SoundEntry; null if absent
   // Loads of the library this module took with LoadLibraryA and has not
   // released. Pre-kill releases these and no others: a library found
   // already loaded holds a reference of whoever loaded it (the host,
@@ -26,12 +57,12 @@ struct SoundBinding {
 };
 extern SoundBinding sound;
 
-// Named once: each name is stored once in a module, however many routines
-// use it.
-inline constexpr char SOUND_LIBRARY[] = "GaugeSound";
-inline constexpr char PLAY_SOUND[] = "GaugePlaySound";
-inline constexpr char STOP_SOUND[] = "GaugeStopSound";
-inline constexpr char TERMINATE_SOUNDS[] = "TerminateSounds";
+// The bound entry point, typed; null if the library lacks it or is unbound.
+template <SoundEntry entry>
+auto* sound_routine() {
+  return reinterpret_cast<typename SoundRoutine<entry>::type*>(
+      sound.entry_points[entry]);
+}
 
 // Loads the library, counting the load this module then holds.
 inline void* load_sound_library() {
@@ -49,12 +80,12 @@ inline void* load_sound_library() {
 [[gnu::always_inline]] inline void bind_sound(void* found) {
   sound.library = found != nullptr ? found : load_sound_library();
   if (sound.library == nullptr) {
-    sound.play_sound = sound.stop_sound = sound.terminate_sounds = nullptr;
+    for (EntryPoint& entry_point : sound.entry_points) entry_point = nullptr;
     return;
   }
-  sound.play_sound = GetProcAddress(sound.library, PLAY_SOUND);
-  sound.stop_sound = GetProcAddress(sound.library, STOP_SOUND);
-  sound.terminate_sounds = GetProcAddress(sound.library, TERMINATE_SOUNDS);
+  for (uint32_t entry = 0; entry < SOUND_ENTRIES; ++entry)
+    sound.entry_points[entry] =
+        GetProcAddress(sound.library, SOUND_ENTRY_NAMES[entry]);
 }
 
 // The sound library's part of the two rarer service codes, out of line.

@@ -17,14 +17,8 @@ inline constexpr uint32_t GATE_VARIABLE = 364;
 
 namespace detail {
 
-// Icons and needles both keep their own variable record at byte 60.
-struct ElementWithVar {
-  ELEMENT_HEADER header;
-  MODULE_VAR var;
-};
-
 inline double own_value(ELEMENT_HEADER* element) {
-  return reinterpret_cast<ElementWithVar*>(element)->var.value;
+  return element_var(element).value;
 }
 
 // Closed only when the gate compares equal to zero: -0 closes it, NaN opens.
@@ -46,6 +40,10 @@ inline void make_bright(ELEMENT_HEADER* element) {
 // The gear lamps' bands of the gear variable.
 inline constexpr double GEAR_DOWN_AND_LOCKED_ABOVE = 16352.0;
 inline constexpr double GEAR_IN_TRANSIT_ABOVE = 32.0;
+// The oil caution lamp's safe band of the watched pressure.
+inline constexpr double OIL_PRESSURE_SAFE_ABOVE = 40.0;
+// The beta warning lamp's band of the watched propeller value.
+inline constexpr double PROP_IN_BETA_ABOVE = 1.4396;
 
 }  // namespace detail
 
@@ -96,7 +94,9 @@ double HOST_CALL gear_transit_lamp(ELEMENT_HEADER* self) {
 template <auto& element, MODULE_VAR& gate, MODULE_VAR& watched>
 double HOST_CALL oil_caution_lamp(ELEMENT_HEADER* self) {
   detail::make_bright(self);
-  if (watched.value > 40.0 || detail::gate_closed(gate)) return 0.0;
+  if (watched.value > detail::OIL_PRESSURE_SAFE_ABOVE ||
+      detail::gate_closed(gate))
+    return 0.0;
   return detail::own_value(self);
 }
 
@@ -104,7 +104,7 @@ double HOST_CALL oil_caution_lamp(ELEMENT_HEADER* self) {
 // whatever the gate, else the gated own value. Leaves the image flags alone.
 template <auto& element, MODULE_VAR& gate, MODULE_VAR& watched>
 double HOST_CALL beta_warning_lamp(ELEMENT_HEADER* self) {
-  if (watched.value > 1.4396) return 1.0;
+  if (watched.value > detail::PROP_IN_BETA_ABOVE) return 1.0;
   if (detail::gate_closed(gate)) return 0.0;
   return detail::own_value(self);
 }

@@ -1,48 +1,17 @@
 // The bench on every built gauge module: validate, the life cycle traced
 // with and without the sound library, clicks on and around every area, and
-// pixels where the gauges' lamps, levers and needle must or must not be.
+// pixels where the gauges' lamps, levers and needle must or must not be; the
+// refreshed records and key events expected are the gauges' tables'.
 #include <cstdio>
-#include <map>
 #include <sstream>
 
 #include "bench_run.h"
 #include "doctest/doctest.h"
+#include "tests/native/gauge_tables.h"
 
 using namespace bench_test;
 
 namespace {
-
-// What each gauge's service routine refreshes at pre-update, in order.
-const std::map<std::string, std::vector<unsigned>> MODULE_VARIABLES = {
-    {"torv_gear", {364}},
-    {"torv_start_gen", {364}},
-    {"torv_oil_press", {364, 562, 572, 582, 592}},
-    {"torv_beta_warn", {364, 703, 711, 719, 727}},
-    {"torv_lights", {}},
-    {"torv_flap_ind", {}},
-    {"torv_int_lgt", {}},
-    {"torv_pitot_ind", {364}},
-    {"torv_fuel_cocks", {}},
-    {"torv_prop", {}},
-    {"torv_yaw_ind", {364}},
-};
-
-// Key events of each gauge's click areas, in mouse-list order.
-const std::map<std::string, std::vector<unsigned>> KEY_EVENTS = {
-    {"torv_gear", {0x10022, 0x1013C}},
-    {"torv_start_gen",
-     {0x102FC, 0x102FD, 0x102FE, 0x102FF, 0x1033B, 0x1033C, 0x1033E, 0x1033D}},
-    {"torv_lights", {0x1034B, 0x102BF, 0x100D7, 0x102C0, 0x10349}},
-    {"torv_int_lgt", {0x100D6}},
-    {"torv_fuel_cocks", {0x103BE, 0x103BF, 0x103C0, 0x103C1}},
-    {"torv_prop",
-     {0x101D3, 0x101D7, 0x101D8, 0x101DC, 0x101DD, 0x101E1, 0x101E2, 0x101E6}},
-    {"torv_yaw_ind", {0x10101}},
-    {"torv_oil_press", {}},
-    {"torv_beta_warn", {}},
-    {"torv_flap_ind", {}},
-    {"torv_pitot_ind", {}},
-};
 
 struct ClickArea {
   int x, y, w, h;
@@ -147,9 +116,10 @@ TEST_CASE("life cycle: traced in the host's order, with and without sound") {
       CHECK(trace.find("GaugeStopSound") == std::string::npos);
 
       // Each pre-update refreshes the gauge's module-level records in order.
-      REQUIRE(MODULE_VARIABLES.count(gauge));
+      const GaugeTable* table = gauge_table(gauge);
+      REQUIRE(table != nullptr);
       std::string expected;
-      for (unsigned id : MODULE_VARIABLES.at(gauge))
+      for (unsigned id : table->refreshed)
         expected += "  lookup_var " + std::to_string(id) + " -> ";
       std::string seen;
       for (size_t update = trace.find("service 6 ");
@@ -176,10 +146,13 @@ TEST_CASE("clicks: every area's centre sends its event, just outside nothing") {
     std::vector<ClickArea> areas = areas_from_info(info.output);
     auto [width, height] = gauge_size(info.output);
     REQUIRE(width > 0);
-    REQUIRE(KEY_EVENTS.count(gauge));
-    std::vector<unsigned> events;
+    const GaugeTable* table = gauge_table(gauge);
+    REQUIRE(table != nullptr);
+    std::vector<unsigned> events, expected_events;
     for (const ClickArea& area : areas) events.push_back(area.event);
-    CHECK(events == KEY_EVENTS.at(gauge));
+    for (const AreaRow& row : table->areas)
+      expected_events.push_back(row.key_event);
+    CHECK(events == expected_events);
 
     // One script clicks every centre and the points around every box.
     struct Probe {

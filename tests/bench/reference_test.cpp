@@ -39,7 +39,8 @@ const double SPREAD[] = {0,  1, 0.49,  0.5,   2,   7.3, 25, 33.3,  45,   60,
 
 // The panel: each gauge once, some partly off the panel, two overlapping,
 // six scaled (down to a quarter and a third, a little down, up, a width
-// alone, a width and a height): every count of samples per pixel.
+// alone, a width and a height): every count of samples per pixel. A gauge
+// added since is placed after these, at its own size (see `layout`).
 const char* LAYOUT =
     "[Window00]\nsize_mm=700,520\nbackground_color=30,90,140\n"
     "gauge00=torv_beta_warn!torv_beta_warn, -20, -15\n"
@@ -54,6 +55,19 @@ const char* LAYOUT =
     "gauge09=torv_lights!torv_lights, 560, 470\n"
     "gauge10=torv_fuel_cocks!torv_fuel_cocks, 470, 360, 300, 90\n";
 
+// LAYOUT, with every built gauge it does not place added at the top left.
+std::string layout() {
+  std::string text = LAYOUT;
+  int added = 0;
+  for (const std::string& gauge : built_gauges()) {
+    if (text.find("=" + gauge + "!") != std::string::npos) continue;
+    text += format("gauge%d=%s!%s, %d, %d\n", 11 + added, gauge.c_str(),
+                   gauge.c_str(), 10 * added, 10 * added);
+    ++added;
+  }
+  return text;
+}
+
 struct Gauges {
   std::vector<std::unique_ptr<GaugeModule>> modules;
   std::vector<std::unique_ptr<GaugeHost>> hosts;
@@ -65,7 +79,7 @@ struct Gauges {
 
 TEST_CASE("render: the bench draws what the reference renderer draws") {
   std::string path = work_dir() + "/reference_panel.cfg";
-  write_text(path, LAYOUT);
+  write_text(path, layout());
   PanelLayout layout = read_panel(path, "Window00");
   REQUIRE(layout.places.size() == built_gauges().size());
   Variables variables;

@@ -1,13 +1,15 @@
 #!/usr/bin/python3
 """Checks a built gauge module file as the host and Windows see it.
 
-Usage: check_module.py MODULE.gau
+Usage: check_module.py MODULE.gau ART_DIR
 
 The module must be a 32-bit i386 DLL that exports exactly `Linkage` (ordinal
 1) and `ImportTable` (ordinal 2) as data, imports only KERNEL32.dll, runs no
-C runtime at load, holds exactly the bitmaps its element chain names, and
-carries the version record every gauge carries; it is shipped with no symbol
-table, headers within 512 bytes and no section both writable and executable.
+C runtime at load, holds exactly the bitmaps its element chain names, each
+byte for byte the gauge's art file ART_DIR/<id>.bmp (whose depths the native
+tests hold to the gauge's table), and carries the version record every gauge
+carries; it is shipped with no symbol table, headers within 512 bytes and no
+section both writable and executable.
 """
 import os
 import struct
@@ -15,9 +17,7 @@ import sys
 
 import pefile
 
-# Bitmaps drawn in 24 bits per pixel; all others have 8 and a palette.
-TRUE_COLOUR = {("torv_lights", 0x1400)}
-
+BITMAP_FILE_HEADER_SIZE = 14
 RT_BITMAP, RT_VERSION = 2, 16
 LANG_EN_US = 1033
 IMAGE_SCN_MEM_EXECUTE, IMAGE_SCN_MEM_WRITE = 0x20000000, 0x80000000
@@ -130,7 +130,7 @@ def resources(pe):
     return directory.entries if directory else []
 
 
-def check_bitmaps(pe, gauge_name, expected_ids):
+def check_bitmaps(pe, art_dir, expected_ids):
     bitmaps = {}
     for kind in resources(pe):
         if kind.id != RT_BITMAP:
@@ -150,8 +150,15 @@ def check_bitmaps(pe, gauge_name, expected_ids):
         check(size == 40, where + ": header of %d bytes" % size)
         check(planes == 1 and compression == 0, where + ": planes or compression")
         check(width > 0 and height > 0, where + ": size %dx%d" % (width, height))
-        if (gauge_name, bitmap_id) in TRUE_COLOUR:
-            check(bits == 24 and colours == 0, where + ": not 24-bit")
+        art_file = os.path.join(art_dir, "%04x.bmp" % bitmap_id)
+        try:
+            with open(art_file, "rb") as art:
+                check(art.read()[BITMAP_FILE_HEADER_SIZE:] == dib,
+                      where + ": differs from " + art_file)
+        except OSError as error:
+            check(False, where + ": " + str(error))
+        if bits == 24:
+            check(colours == 0, where + ": 24-bit with a palette")
         else:
             check(bits == 8 and 96 <= colours <= 256,
                   where + ": %d bits, %d colours" % (bits, colours))
@@ -186,9 +193,9 @@ def check_version(pe):
 
 
 def main():
-    if len(sys.argv) != 2:
-        sys.exit("usage: check_module.py MODULE.gau")
-    path = sys.argv[1]
+    if len(sys.argv) != 3:
+        sys.exit("usage: check_module.py MODULE.gau ART_DIR")
+    path, art_dir = sys.argv[1:]
     gauge_name = os.path.splitext(os.path.basename(path))[0]
     try:
         pe = pefile.PE(path)
@@ -199,7 +206,7 @@ def main():
     exports = check_exports(pe, image)
     check_imports(pe)
     if "Linkage" in exports:
-        check_bitmaps(pe, gauge_name, chain_bitmaps(image, exports["Linkage"], gauge_name))
+        check_bitmaps(pe, art_dir, chain_bitmaps(image, exports["Linkage"], gauge_name))
     check_version(pe)
     for failure in failures:
         print("%s: %s" % (path, failure))

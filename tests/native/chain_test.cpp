@@ -4,7 +4,7 @@
 
 #include <doctest/doctest.h>
 
-#include "gauge_tables.h"
+#include "gauge_checker.h"
 
 TEST_CASE("get_nth_element walks the gear chain and stops at its end") {
   ELEMENT_HEADER* root = root_of(linkage_of("torv_gear"));

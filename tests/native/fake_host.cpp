@@ -46,9 +46,9 @@ void update(GAUGEHDR& gauge) {
   for (ELEMENT_HEADER* element = gauge.element_list[0]; element != nullptr;
        element = element->children ? element->children[0] : nullptr) {
     if (element->kind == ELEMENT_KIND_STATIC_IMAGE) continue;
-    auto* var = &reinterpret_cast<ELEMENT_ICON*>(element)->var;
-    auto found = variables.find(var->id);
-    var->value = found != variables.end() ? found->second : 0.0;
+    MODULE_VAR& var = element_var(element);
+    auto found = variables.find(var.id);
+    var.value = found != variables.end() ? found->second : 0.0;
   }
 }
 

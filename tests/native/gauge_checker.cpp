@@ -16,18 +16,6 @@ bool all_zero(const T& words) {
                      [](auto w) { return w == 0; });
 }
 
-MODULE_VAR& var_of(ELEMENT_HEADER* element) {
-  return element->kind == ELEMENT_KIND_NEEDLE
-             ? reinterpret_cast<ELEMENT_NEEDLE*>(element)->var
-             : reinterpret_cast<ELEMENT_ICON*>(element)->var;
-}
-
-ValueRule rule_of(ELEMENT_HEADER* element) {
-  return element->kind == ELEMENT_KIND_NEEDLE
-             ? reinterpret_cast<ELEMENT_NEEDLE*>(element)->rule
-             : reinterpret_cast<ELEMENT_ICON*>(element)->rule;
-}
-
 void check_linkage_and_header(const GaugeTable& table) {
   MODULE_LINKAGE& linkage = linkage_of(table.name);
   CHECK(linkage.module_id == 0x13);
@@ -77,7 +65,7 @@ void check_element_record(ELEMENT_HEADER* element, const ElementRow& row,
     CHECK(all_zero(reinterpret_cast<ELEMENT_STATIC_IMAGE*>(element)->host_60));
     return;
   }
-  MODULE_VAR& var = var_of(element);
+  MODULE_VAR& var = element_var(element);
   CHECK(var.id == row.var);
   CHECK(all_zero(var.host_4));
   CHECK(all_zero(var.host_20));
@@ -156,7 +144,7 @@ void check_rule(ELEMENT_HEADER* element, const ElementRow& row,
       fake::variables[row.var] = table.reads_watched ? c.watched : c.own;
     gauge.service(&gauge, PANEL_SERVICE_PRE_UPDATE, 0);
     fake::take_calls();
-    var_of(element).value = c.own;
+    element_var(element).value = c.own;
     element->image_flags = row.image_flags;
     double result = rule_of(element)(element);
     CHECK_MESSAGE(same_value(result, c.result), "got ", result);
@@ -166,7 +154,7 @@ void check_rule(ELEMENT_HEADER* element, const ElementRow& row,
     CHECK(fake::take_calls().empty());  // the rule itself calls nothing
   }
   element->image_flags = row.image_flags;
-  var_of(element).value = 0.0;
+  element_var(element).value = 0.0;
 }
 
 void check_mouse_list(const GaugeTable& table) {
@@ -231,6 +219,12 @@ void check_mouse_list(const GaugeTable& table) {
 }
 
 }  // namespace
+
+ValueRule rule_of(ELEMENT_HEADER* element) {
+  return element->kind == ELEMENT_KIND_NEEDLE
+             ? reinterpret_cast<ELEMENT_NEEDLE*>(element)->rule
+             : reinterpret_cast<ELEMENT_ICON*>(element)->rule;
+}
 
 ELEMENT_HEADER* root_of(MODULE_LINKAGE& linkage) {
   return linkage.gauges[0]->element_list[0];

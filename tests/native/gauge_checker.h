@@ -8,30 +8,7 @@
 #include <vector>
 
 #include "frame/host.h"
-#include "rule_cases.h"
-
-struct ElementRow {
-  ElementKind kind;
-  uint32_t bitmap;
-  uint32_t image_flags;
-  uint32_t var;  // 0 for the background
-  Rule rule;
-};
-
-struct AreaRow {
-  int32_t x, y, width, height;
-  int32_t cursor;
-  uint32_t mouse_flags;
-  uint32_t key_event;
-};
-
-struct GaugeTable {
-  std::string name;
-  std::vector<uint32_t> refreshed;  // module-level records, in refresh order
-  std::vector<ElementRow> chain;    // root first
-  std::string tooltip;
-  std::vector<AreaRow> areas;  // in mouse-list order
-};
+#include "gauge_tables.h"
 
 // The gauge's exported Linkage, found as the environment finds modules:
 // natively in the linked gauge data, under Wine by loading <name>.gau.
@@ -40,6 +17,9 @@ MODULE_LINKAGE& linkage_of(const std::string& gauge);
 
 // Checks everything the table says about the gauge, with doctest CHECKs.
 void check_gauge(const GaugeTable& table);
+
+// An icon's or needle's value rule.
+ValueRule rule_of(ELEMENT_HEADER* element);
 
 // The gauge's root element as the host finds it.
 ELEMENT_HEADER* root_of(MODULE_LINKAGE& linkage);

@@ -18,3 +18,9 @@ bool register_gauge_table(GaugeTable table) {
 }
 
 const std::vector<GaugeTable>& all_gauge_tables() { return tables(); }
+
+const GaugeTable* gauge_table(const std::string& name) {
+  for (const GaugeTable& table : tables())
+    if (table.name == name) return &table;
+  return nullptr;
+}

@@ -21,8 +21,14 @@ void HOST_CALL play_sound() { calls.push_back("GaugePlaySound"); }
 void HOST_CALL stop_sound() { calls.push_back("GaugeStopSound"); }
 
 bool is_sound_library(const char* name) {
-  return std::string(name) == "GaugeSound";
+  return std::string(name) == frame::SOUND_LIBRARY;
 }
+
+// The double's entry points, by frame::SoundEntry.
+const EntryPoint entry_points[frame::SOUND_ENTRIES] = {
+    reinterpret_cast<EntryPoint>(&play_sound),
+    reinterpret_cast<EntryPoint>(&stop_sound),
+    reinterpret_cast<EntryPoint>(&terminate_sounds)};
 
 }  // namespace
 
@@ -56,13 +62,9 @@ EntryPoint HOST_CALL GetProcAddress(LibraryHandle library, const char* name) {
   if (library != fake::sound_handle || fake::sound_library.loads <= 0 ||
       fake::sound_library.missing_entry_points.count(name))
     return nullptr;
-  std::string entry(name);
-  if (entry == "TerminateSounds")
-    return reinterpret_cast<EntryPoint>(&fake::terminate_sounds);
-  if (entry == "GaugePlaySound")
-    return reinterpret_cast<EntryPoint>(&fake::play_sound);
-  if (entry == "GaugeStopSound")
-    return reinterpret_cast<EntryPoint>(&fake::stop_sound);
+  for (uint32_t entry = 0; entry < frame::SOUND_ENTRIES; ++entry)
+    if (std::string(name) == frame::SOUND_ENTRY_NAMES[entry])
+      return fake::entry_points[entry];
   return nullptr;
 }
 

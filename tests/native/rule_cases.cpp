@@ -1,6 +1,7 @@
 #include "rule_cases.h"
 
 #include <bit>
+#include <limits>
 
 namespace {
 

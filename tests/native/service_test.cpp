@@ -69,7 +69,7 @@ TEST_CASE("life cycle with the sound library installed") {
   CHECK(gate.value == 1.0);
   CHECK(oil_1.value == 35.0);
   CHECK(oil_2.value == 50.0);
-  CHECK(frame::sound.terminate_sounds != nullptr);
+  CHECK(frame::sound.entry_points[frame::TERMINATE_SOUNDS] != nullptr);
 
   CHECK(serve(three_vars, PANEL_SERVICE_PRE_DRAW).empty());
 
@@ -81,7 +81,7 @@ TEST_CASE("life cycle with the sound library installed") {
   CHECK(fake::sound_library.loads == 0);
   // No handle or entry point is kept into a library that may be gone.
   CHECK(frame::sound.library == nullptr);
-  CHECK(frame::sound.terminate_sounds == nullptr);
+  CHECK(frame::sound.entry_points[frame::TERMINATE_SOUNDS] == nullptr);
 }
 
 TEST_CASE("pre-update without pre-initialise binds and refreshes") {
@@ -90,8 +90,8 @@ TEST_CASE("pre-update without pre-initialise binds and refreshes") {
         Calls{"GetModuleHandleA GaugeSound", "LoadLibraryA GaugeSound"} +
             resolve + lookups);
   CHECK(fake::sound_library.loads == 1);
-  CHECK(frame::sound.play_sound != nullptr);
-  CHECK(frame::sound.stop_sound != nullptr);
+  CHECK(frame::sound.entry_points[frame::PLAY_SOUND] != nullptr);
+  CHECK(frame::sound.entry_points[frame::STOP_SOUND] != nullptr);
 }
 
 TEST_CASE("without the sound library nothing is called through it") {
@@ -107,9 +107,9 @@ TEST_CASE("without the sound library nothing is called through it") {
   CHECK(serve(three_vars, PANEL_SERVICE_PRE_KILL) ==
         Calls{"GetModuleHandleA GaugeSound", "LoadLibraryA GaugeSound"});
   CHECK(frame::sound.library == nullptr);
-  CHECK(frame::sound.play_sound == nullptr);
-  CHECK(frame::sound.stop_sound == nullptr);
-  CHECK(frame::sound.terminate_sounds == nullptr);
+  CHECK(frame::sound.entry_points[frame::PLAY_SOUND] == nullptr);
+  CHECK(frame::sound.entry_points[frame::STOP_SOUND] == nullptr);
+  CHECK(frame::sound.entry_points[frame::TERMINATE_SOUNDS] == nullptr);
 }
 
 TEST_CASE("a sound library that appears later is bound at the next update") {
@@ -123,7 +123,7 @@ TEST_CASE("a sound library that appears later is bound at the next update") {
   CHECK(serve(no_vars, PANEL_SERVICE_PRE_UPDATE) ==
         Calls{"GetModuleHandleA GaugeSound", "LoadLibraryA GaugeSound"} +
             resolve);
-  CHECK(frame::sound.terminate_sounds != nullptr);
+  CHECK(frame::sound.entry_points[frame::TERMINATE_SOUNDS] != nullptr);
   // Found loaded from then on: no further loads.
   CHECK(serve(no_vars, PANEL_SERVICE_PRE_UPDATE) ==
         Calls{"GetModuleHandleA GaugeSound"} + resolve);
@@ -136,8 +136,8 @@ TEST_CASE("a missing entry point is not called; the others are used") {
   restart();
   fake::sound_library.missing_entry_points = {"TerminateSounds"};
   serve(no_vars, PANEL_SERVICE_PRE_INITIALIZE);
-  CHECK(frame::sound.play_sound != nullptr);
-  CHECK(frame::sound.terminate_sounds == nullptr);
+  CHECK(frame::sound.entry_points[frame::PLAY_SOUND] != nullptr);
+  CHECK(frame::sound.entry_points[frame::TERMINATE_SOUNDS] == nullptr);
   CHECK(serve(no_vars, PANEL_SERVICE_PRE_KILL) ==
         Calls{"GetModuleHandleA GaugeSound"} + resolve + Calls{"FreeLibrary"});
   CHECK(fake::sound_library.loads == 0);
@@ -175,7 +175,8 @@ TEST_CASE("other service codes and the extra data change nothing") {
       INFO("code ", code, ", extra ", extra);
       CHECK(serve(three_vars, code, extra).empty());
       CHECK(frame::sound.library == bound.library);
-      CHECK(frame::sound.terminate_sounds == bound.terminate_sounds);
+      CHECK(frame::sound.entry_points[frame::TERMINATE_SOUNDS] ==
+            bound.entry_points[frame::TERMINATE_SOUNDS]);
       CHECK(gate.value == 1.0);
     }
   }

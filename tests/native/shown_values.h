@@ -39,13 +39,12 @@ inline Shown shown_after(
   Shown shown;
   for (ELEMENT_HEADER* e = record.element_list[0]->children[0]; e != nullptr;
        e = e->children ? e->children[0] : nullptr) {
-    auto* icon = reinterpret_cast<ELEMENT_ICON*>(e);
     const uint32_t flags_before = e->image_flags;
-    const double own_before = icon->var.value;
-    shown.values.push_back(icon->rule(e));
+    const double own_before = element_var(e).value;
+    shown.values.push_back(rule_of(e)(e));
     shown.flags.push_back(e->image_flags);
     e->image_flags = flags_before;
-    icon->var.value = own_before;
+    element_var(e).value = own_before;
   }
   return shown;
 }

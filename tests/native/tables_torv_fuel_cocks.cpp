@@ -1,6 +1,4 @@
 // The fuel cocks gauge: four levers on their own variables, no gate.
-#include <doctest/doctest.h>
-
 #include "gauge_tables.h"
 
 namespace {
@@ -20,6 +18,14 @@ const bool registered = register_gauge_table(
      .areas = {{1, 47, 21, 59, 5, single, 0x103BE},
                {35, 48, 21, 58, 5, single, 0x103BF},
                {68, 48, 19, 57, 5, single, 0x103C0},
-               {95, 48, 23, 57, 5, single, 0x103C1}}});
+               {95, 48, 23, 57, 5, single, 0x103C1}},
+     .probes = {
+         {.what = "lever 1 moved",
+          .off = {"895=0"},
+          .on = {"895=1"},
+          .box = {3, 50, 23, 105},
+          .changes = true,
+          .quiet = PixelBox{34, 50, 54, 105}},
+     }});
 
 }  // namespace

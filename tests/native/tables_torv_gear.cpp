@@ -1,8 +1,5 @@
 // The gear gauge: lever, three green and three red lamps, two click areas.
-#include <doctest/doctest.h>
-
 #include "gauge_tables.h"
-#include "shown_values.h"
 
 namespace {
 
@@ -21,33 +18,35 @@ const bool registered = register_gauge_table(
                {icon, 0x2600, 0x83, 334, Rule::gear_transit_lamp}},
      .tooltip = "Gear Lever",
      .areas = {{87, 99, 41, 167, 5, 0x20000000, 0x10022},
-               {155, 133, 42, 40, 5, 0x20000000, 0x1013C}}});
+               {155, 133, 42, 40, 5, 0x20000000, 0x1013C}},
+     .probes = {
+         {.what = "NG green lamp lit above 16352",
+          .off = {"364=1", "332=0"},
+          .on = {"364=1", "332=20000"},
+          .box = {97, 6, 115, 25},
+          .changes = true,
+          .colour = PixelProbe::GREEN,
+          .night = PixelProbe::STAYS_BRIGHT,
+          .quiet = PixelBox{63, 15, 79, 34}},
+         {.what = "LG red lamp lit in transit",
+          .off = {"364=1", "333=0"},
+          .on = {"364=1", "333=100"},
+          .box = {68, 72, 84, 88},
+          .changes = true,
+          .colour = PixelProbe::RED,
+          .night = PixelProbe::STAYS_BRIGHT,
+          .quiet = PixelBox{97, 78, 113, 95}},
+         {.what = "lamps dark with the gate closed",
+          .off = {"364=0", "332=0"},
+          .on = {"364=0", "332=20000"},
+          .box = {97, 6, 115, 25},
+          .changes = false},
+         {.what = "lever down reaches below the slot",
+          .off = {"331=0"},
+          .on = {"331=1"},
+          .box = {99, 226, 116, 245},
+          .changes = true,
+          .quiet = PixelBox{17, 152, 56, 256}},
+     }});
 
 }  // namespace
-
-TEST_CASE("gear: each gear's lamp pair follows its own variable") {
-  struct Row {
-    const char* situation;
-    std::map<uint32_t, double> variables;
-    // Lever, then NG, LG, RG green, then NG, LG, RG red.
-    std::vector<double> shown;
-  };
-  const Row rows[] = {
-      {"down and locked",
-       {{364, 1}, {331, 1}, {332, 16353}, {333, 20000}, {334, 16400}},
-       {1, 1, 1, 1, 0, 0, 0}},
-      {"in transit",
-       {{364, 1}, {331, 1}, {332, 8000}, {333, 33}, {334, 16352}},
-       {1, 0, 0, 0, 1, 1, 1}},
-      {"only the nose gear locked",
-       {{364, 1}, {332, 16353}, {333, 0}, {334, 0}},
-       {0, 1, 0, 0, 0, 0, 0}},
-      {"no power",
-       {{364, 0}, {331, 1}, {332, 20000}, {333, 100}, {334, 20000}},
-       {1, 0, 0, 0, 0, 0, 0}},
-  };
-  for (const Row& row : rows) {
-    INFO(row.situation);
-    CHECK(shown_values("torv_gear", row.variables) == row.shown);
-  }
-}

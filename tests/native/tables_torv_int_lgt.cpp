@@ -1,6 +1,4 @@
 // The panel lights gauge: one knob on variable 10, no gate.
-#include <doctest/doctest.h>
-
 #include "gauge_tables.h"
 
 namespace {
@@ -11,6 +9,13 @@ const bool registered = register_gauge_table(
      .chain = {{ELEMENT_KIND_STATIC_IMAGE, 0x1300, 0x4083, 0, Rule::none},
                {ELEMENT_KIND_ICON, 0x1500, 0x83, 10, Rule::pass_through}},
      .tooltip = "Panel Lights",
-     .areas = {{23, 0, 46, 136, 5, MOUSE_LEFT_SINGLE, 0x100D6}}});
+     .areas = {{23, 0, 46, 136, 5, MOUSE_LEFT_SINGLE, 0x100D6}},
+     .probes = {
+         {.what = "panel knob turned",
+          .off = {"10=0"},
+          .on = {"10=1"},
+          .box = {53, 32, 88, 65},
+          .changes = true},
+     }});
 
 }  // namespace

@@ -1,7 +1,5 @@
 // The exterior lights gauge: five switches on their own variables, no gate;
 // the NAV area shows cursor 1.
-#include <doctest/doctest.h>
-
 #include "gauge_tables.h"
 
 namespace {
@@ -23,6 +21,15 @@ const bool registered = register_gauge_table(
                {32, 20, 20, 48, 5, single, 0x102BF},
                {65, 22, 19, 47, 5, single, 0x100D7},
                {96, 17, 18, 55, 5, single, 0x102C0},
-               {121, 18, 22, 51, 5, single, 0x10349}}});
+               {121, 18, 22, 51, 5, single, 0x10349}},
+     .true_colour = {0x1400},
+     .probes = {
+         {.what = "NAV switch up",
+          .off = {"619=0"},
+          .on = {"619=1"},
+          .box = {3, 22, 18, 66},
+          .changes = true,
+          .quiet = PixelBox{33, 22, 48, 66}},
+     }});
 
 }  // namespace

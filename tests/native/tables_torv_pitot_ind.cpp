@@ -1,6 +1,4 @@
 // The pitot heat indicator: one power-gated lit lamp, no click areas.
-#include <doctest/doctest.h>
-
 #include "gauge_tables.h"
 
 namespace {
@@ -11,6 +9,15 @@ const bool registered = register_gauge_table(
      .chain = {{ELEMENT_KIND_STATIC_IMAGE, 0x100, 0x4083, 0, Rule::none},
                {ELEMENT_KIND_ICON, 0x1100, 0x83, 13, Rule::power_gated_lit}},
      .tooltip = "Pitot Heat Indicator",
-     .areas = {}});
+     .areas = {},
+     .probes = {
+         {.what = "pitot heat lamp lit",
+          .off = {"364=1", "13=0"},
+          .on = {"364=1", "13=1"},
+          .box = {64, 94, 87, 117},
+          .changes = true,
+          .colour = PixelProbe::RED,
+          .night = PixelProbe::STAYS_BRIGHT},
+     }});
 
 }  // namespace

@@ -1,7 +1,5 @@
 // The propeller pitch gauge: four switches on their own variables, no gate;
 // each switch has a lower area, then an upper one.
-#include <doctest/doctest.h>
-
 #include "gauge_tables.h"
 
 namespace {
@@ -25,6 +23,14 @@ const bool registered = register_gauge_table(
                {80, 23, 21, 27, 5, single, 0x101DD},
                {80, 0, 22, 19, 5, single, 0x101E1},
                {109, 23, 20, 26, 5, single, 0x101E2},
-               {107, 0, 24, 22, 5, single, 0x101E6}}});
+               {107, 0, 24, 22, 5, single, 0x101E6}},
+     .probes = {
+         {.what = "switch 1 down",
+          .off = {"559=0"},
+          .on = {"559=1"},
+          .box = {6, 2, 21, 48},
+          .changes = true,
+          .quiet = PixelBox{35, 2, 50, 48}},
+     }});
 
 }  // namespace

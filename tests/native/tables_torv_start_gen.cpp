@@ -1,12 +1,6 @@
 // The engine start and generator gauge: four start buttons and four
 // generator switches, all power-gated; the buttons repeat while held.
-#include <doctest/doctest.h>
-
-#include <cmath>
-
-#include "fake_host.h"
 #include "gauge_tables.h"
-#include "shown_values.h"
 
 namespace {
 
@@ -34,44 +28,25 @@ const bool registered = register_gauge_table(
                {10, 46, 22, 31, 5, single, 0x1033B},
                {48, 46, 20, 32, 5, single, 0x1033C},
                {121, 48, 23, 28, 5, single, 0x1033E},
-               {89, 44, 19, 33, 5, single, 0x1033D}}});
+               {89, 44, 19, 33, 5, single, 0x1033D}},
+     .probes = {
+         {.what = "button 1 lit",
+          .off = {"364=1", "563=0"},
+          .on = {"364=1", "563=1"},
+          .box = {12, 21, 31, 39},
+          .changes = true,
+          .night = PixelProbe::DIMS,
+          .quiet = PixelBox{48, 21, 67, 39}},
+         {.what = "switch 1 up",
+          .off = {"364=1", "565=0"},
+          .on = {"364=1", "565=1"},
+          .box = {16, 41, 26, 73},
+          .changes = true},
+         {.what = "button 1 unlit with the gate closed",
+          .off = {"364=0", "563=0"},
+          .on = {"364=0", "563=1"},
+          .box = {12, 21, 31, 39},
+          .changes = false},
+     }});
 
 }  // namespace
-
-TEST_CASE("start and generator panel: the gate darkens all eight at once") {
-  // Buttons 1 to 4, then switches 1 to 4, each with its own value.
-  const std::map<uint32_t, double> own = {{563, 1}, {573, 2}, {583, 3},
-                                          {593, 4}, {565, 5}, {575, 6},
-                                          {585, 7}, {595, 8}};
-  const std::vector<double> followed = {1, 2, 3, 4, 5, 6, 7, 8};
-  struct Row {
-    double gate;
-    std::vector<double> shown;
-  };
-  const Row rows[] = {{0.0, std::vector<double>(8, 0.0)},
-                      {-0.0, std::vector<double>(8, 0.0)},
-                      {1.0, followed},
-                      {-1.0, followed},
-                      {std::nan(""), followed}};
-  for (const Row& row : rows) {
-    CAPTURE(row.gate);
-    auto variables = own;
-    variables[364] = row.gate;
-    CHECK(shown_values("torv_start_gen", variables) == row.shown);
-  }
-}
-
-TEST_CASE(
-    "start and generator panel: switch 4's area comes before switch 3's") {
-  // Clicking every area in stored order, as no hit test decides it: the
-  // switch events come out 1, 2, 4, 3.
-  MOUSERECT* area = linkage_of("torv_start_gen").gauges[0]->mouse_list + 2;
-  fake::reset();
-  for (; area->kind == MOUSE_CLICK_AREA; ++area)
-    area->routine.action(nullptr, 0);
-  CHECK(fake::take_calls() ==
-        std::vector<std::string>{"key_event 66300 0", "key_event 66301 0",
-                                 "key_event 66302 0", "key_event 66303 0",
-                                 "key_event 66363 0", "key_event 66364 0",
-                                 "key_event 66366 0", "key_event 66365 0"});
-}

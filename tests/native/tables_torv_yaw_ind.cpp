@@ -1,11 +1,6 @@
 // The yaw damper gauge: a switch and a lamp on the same variable 114, the
 // lamp power-gated and bright.
-#include <doctest/doctest.h>
-
-#include <cmath>
-
 #include "gauge_tables.h"
-#include "shown_values.h"
 
 namespace {
 
@@ -16,26 +11,22 @@ const bool registered = register_gauge_table(
                {ELEMENT_KIND_ICON, 0x2900, 0x83, 114, Rule::pass_through},
                {ELEMENT_KIND_ICON, 0x3000, 0x83, 114, Rule::power_gated_lit}},
      .tooltip = "Yaw Damper",
-     .areas = {{35, 9, 33, 53, 5, MOUSE_LEFT_SINGLE, 0x10101}}});
+     .areas = {{35, 9, 33, 53, 5, MOUSE_LEFT_SINGLE, 0x10101}},
+     .probes = {
+         {.what = "switch up, lamp dark with the gate closed",
+          .off = {"364=0", "114=0"},
+          .on = {"364=0", "114=1"},
+          .box = {41, 0, 62, 60},
+          .changes = true,
+          .quiet = PixelBox{116, 6, 144, 33}},
+         {.what = "yaw damper lamp lit",
+          .off = {"364=1", "114=0"},
+          .on = {"364=1", "114=1"},
+          .box = {116, 6, 144, 33},
+          .changes = true,
+          .colour = PixelProbe::RED,
+          .night = PixelProbe::STAYS_BRIGHT,
+          .quiet = PixelBox{116, 76, 144, 104}},
+     }});
 
 }  // namespace
-
-TEST_CASE(
-    "yaw damper: switch and lamp show 114, only the lamp through the gate") {
-  struct Row {
-    double gate;
-    double yaw_damper;
-    std::vector<double> shown;  // switch, lamp
-  };
-  const Row rows[] = {{0.0, 1.0, {1.0, 0.0}},
-                      {1.0, 1.0, {1.0, 1.0}},
-                      {1.0, 0.0, {0.0, 0.0}},
-                      {0.0, 0.0, {0.0, 0.0}},
-                      {std::nan(""), 1.0, {1.0, 1.0}}};
-  for (const Row& row : rows) {
-    CAPTURE(row.gate);
-    CAPTURE(row.yaw_damper);
-    CHECK(shown_values("torv_yaw_ind",
-                       {{364, row.gate}, {114, row.yaw_damper}}) == row.shown);
-  }
-}

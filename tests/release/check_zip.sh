@@ -42,7 +42,8 @@ import sys, pefile
 header = pefile.PE(sys.argv[1], fast_load=True).FILE_HEADER
 sys.exit(header.PointerToSymbolTable != 0 or header.NumberOfSymbols != 0)
 PY
-  "$python" "$source/tests/module_file/check_module.py" "$module" ||
+  "$python" "$source/tests/module_file/check_module.py" "$module" \
+    "$source/art/$(basename "$module" .gau)" ||
     fail "module file check of $module"
   cmp -s "$module" "$build/modules/$(basename "$module")" ||
     fail "$module is not the module the tests ran"

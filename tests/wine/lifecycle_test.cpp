@@ -6,6 +6,7 @@
 
 #include "../../sound/gauge_sound.h"
 #include "../native/fake_host.h"
+#include "../native/gauge_checker.h"
 #include "../native/gauge_tables.h"
 #include "wine_modules.h"
 

@@ -53,17 +53,18 @@ std::string bitmap_name(uint16_t id) {
   return name;
 }
 
-// One declaration and one table row per line of gauges.def.
+// One declaration and one table row per gauge of the GAUGES list, each a
+// line of the generated gauges.def.
 namespace gauges {
 #define ARTGEN_GAUGE(name) void name(GaugeArt& art);
-#include "tools/artgen/gauges/gauges.def"
+#include "gauges.def"
 #undef ARTGEN_GAUGE
 }  // namespace gauges
 
 const std::vector<RegisteredGauge>& registered_gauges() {
   static const std::vector<RegisteredGauge> table = {
 #define ARTGEN_GAUGE(name) {#name, &gauges::name},
-#include "tools/artgen/gauges/gauges.def"
+#include "gauges.def"
 #undef ARTGEN_GAUGE
   };
   return table;

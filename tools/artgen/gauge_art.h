@@ -2,7 +2,8 @@
 //
 // A gauge file tools/artgen/gauges/<gauge>.cpp defines
 //   void artgen::gauges::<gauge>(GaugeArt& art)
-// and is listed once in gauges/gauges.def. The routine draws each picture on
+// and is registered by its gauge's line in the GAUGES list of CMakeLists.txt
+// (through the generated gauges.def). The routine draws each picture on
 // a Canvas and passes it here; the files land in <out>/<gauge>/<id>.bmp.
 #pragma once
 
