@@ -42,6 +42,21 @@ PanelSession::PanelSession(const SessionFiles& files) : files_(files) {
   if (files_.systems.empty())
     files_.systems = folder_of(files_.panel) + "/systems.cfg";
   layout_ = read_panel(files_.panel, files_.window);
+  // Not one of the panel's modules where they are looked for: the wrong
+  // folder, rather than a panel still being assembled.
+  namespace fs = std::filesystem;
+  std::error_code error;
+  if (!layout_.places.empty() &&
+      std::none_of(layout_.places.begin(), layout_.places.end(),
+                   [&](const PanelPlace& place) {
+                     return fs::exists(
+                         fs::path(files_.modules) / (place.module + ".gau"),
+                         error);
+                   }))
+    throw BenchError(files_.panel + ": none of its " +
+                     std::to_string(layout_.places.size()) +
+                     " gauge modules is in " + files_.modules +
+                     " (--modules DIR names their folder)");
   model_ = read_systems(files_.systems);
   systems_ = std::make_unique<Systems>(model_, variables_);
   systems_->reset(model_.states.front());

@@ -84,4 +84,19 @@ else
   echo "ok   shipped model: no warnings"
 fi
 
+# Modules looked for in a folder that holds none of them: one message naming
+# the folder, not a warning for every gauge and event.
+mkdir -p "$work/no_modules"
+$bench panel-run "$work/shipped.txt" --panel "$panel" \
+  --modules "$work/no_modules" >"$work/no_modules.out" 2>&1
+got=$?
+if [ "$got" -ne 2 ] || ! grep -q "none of its 11 gauge modules is in" \
+  "$work/no_modules.out" || grep -q "warning" "$work/no_modules.out"; then
+  echo "FAIL no modules: status $got, output:"
+  sed 's/^/    /' "$work/no_modules.out"
+  failures=$((failures + 1))
+else
+  echo "ok   no modules: $(head -1 "$work/no_modules.out")"
+fi
+
 [ "$failures" -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }
