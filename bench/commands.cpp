@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <optional>
 
+#include "bench/area_labels.h"
 #include "bench/error.h"
 #include "bench/help.h"
 #include "bench/render.h"
+#include "bench/systems.h"
 
 namespace bench {
 
@@ -121,10 +124,24 @@ int render_command(const Args& args) {
                         .areas = reader.flag("--areas")};
   std::vector<std::string> sets = reader.values("--set");
   std::string out = reader.value("-o");
+  std::string systems = reader.value("--systems");
   std::string path = reader.positional(1, usage)[0];
   if (out.empty()) throw BenchError("render: -o OUT.png is required");
+  if (!systems.empty() && !options.areas)
+    throw BenchError("render: --systems names click areas: give --areas");
   Variables variables;
   for (const std::string& set : sets) set_variable(variables, set, "--set");
+  // Areas named by the model's events where it names them.
+  std::optional<SystemsModel> model;
+  if (!systems.empty()) model = read_systems(systems);
+  AreaNamer name = [&](const GaugeModule& module, int number,
+                       std::span<const KeyEvent> events) {
+    std::string names;
+    for (const KeyEvent& event : events)
+      if (const EventDef* known = model->find_event(event.id))
+        names += (names.empty() ? "" : " ") + known->name;
+    return names.empty() ? tooltip_and_number(module, number, events) : names;
+  };
 
   GaugeModule module(path);
   Trace quiet;
@@ -133,7 +150,12 @@ int render_command(const Args& args) {
     GaugeHost host(module, variables, quiet);
     host.start();
     host.update();
-    picture = render_gauge(host, options);
+    if (model) {
+      picture = render_gauge(host, {.night = options.night});
+      picture = draw_area_labels(std::move(picture), host, name);
+    } else {
+      picture = render_gauge(host, options);
+    }
     host.stop();
   }
   write_png(picture, out);

@@ -21,12 +21,14 @@ constexpr CommandHelp COMMANDS[] = {
      "full life cycle with and without the sound library. One line per\n"
      "finding and a summary; exit status 0 only when every module is clean.\n"},
     {"render",
-     "render MODULE [--set ID=VALUE]... [--night] [--areas] -o OUT.png",
+     "render MODULE [--set ID=VALUE]... [--night] [--areas [--systems FILE]] "
+     "-o OUT.png",
      "Starts the gauge, sets the variables (unset ones read 0), updates it\n"
      "once and draws it to a PNG file.\n"
      "  --set ID=VALUE  a simulation variable, by number (repeatable)\n"
      "  --night         night view: only lit lamps glow\n"
-     "  --areas         outline each click area\n"},
+     "  --areas         outline and name each click area\n"
+     "  --systems FILE  name the areas by their events in a systems model\n"},
     {"click", "click MODULE X Y [--hold N] [--set ID=VALUE]...",
      "Clicks the gauge at X,Y (pixels of its background) as the host does\n"
      "and prints the tooltip, the area hit and each key event sent.\n"

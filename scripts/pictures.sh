@@ -33,8 +33,10 @@ bench render "$modules/torv_gear.gau" --set 364=1 --set 331=1 \
 bench render "$modules/torv_gear.gau" --set 364=1 --set 331=1 \
   --set 332=8000 --set 333=12000 --set 334=20000 -o "$out/gear_transit.png"
 bench render "$modules/torv_flap_ind.gau" --set 907=25 -o "$out/flap_25.png"
-bench render "$modules/torv_gear.gau" --areas -o "$out/gear_areas.png"
-bench render "$modules/torv_start_gen.gau" --areas -o "$out/start_gen_areas.png"
+bench render "$modules/torv_gear.gau" --areas --systems panel/systems.cfg \
+  -o "$out/gear_areas.png"
+bench render "$modules/torv_start_gen.gau" --areas --systems panel/systems.cfg \
+  -o "$out/start_gen_areas.png"
 
 # The gear cycle flown by `bench panel-run` with the systems model: the gear
 # gauge every 0.75 s, lever up, then down; an animation and a strip.
