@@ -42,10 +42,8 @@ Panel::Panel(const PanelLayout& layout, const std::string& modules,
     gauge.host = std::make_unique<GaugeHost>(*gauge.module, variables, quiet_);
     gauge.host->start();
     int own_width = gauge.module->width(), own_height = gauge.module->height();
-    int w = place.width ? place.width : own_width;
-    int h = place.height  ? place.height
-            : place.width ? (own_height * w + own_width / 2) / own_width
-                          : own_height;
+    int w = 0, h = 0;
+    placed_size(place, own_width, own_height, &w, &h);
     gauge.box = {place.x, place.y, place.x + w, place.y + h};
     gauge.scaled = w != own_width || h != own_height;
     if (gauge.scaled) gauge.unscaled = Image(own_width, own_height);

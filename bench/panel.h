@@ -44,6 +44,11 @@ PanelLayout read_panel(const std::string& path, std::string window = "");
 PanelLayout read_panel(std::istream& in, const std::string& path,
                        std::string window = "");
 
+// The size a gauge with a w x h background takes at `place`: its own, or
+// the width and height given; a width alone keeps its proportions.
+void placed_size(const PanelPlace& place, int w, int h, int* width,
+                 int* height);
+
 class Panel {
  public:
   // Loads and starts every gauge found in `modules`. A module file that is

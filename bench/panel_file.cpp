@@ -57,6 +57,14 @@ constexpr int MAX_PANEL_SIDE = 8192;
 
 }  // namespace
 
+void placed_size(const PanelPlace& place, int w, int h, int* width,
+                 int* height) {
+  *width = place.width ? place.width : w;
+  *height = place.height  ? place.height
+            : place.width ? (h * *width + w / 2) / w
+                          : h;
+}
+
 PanelLayout read_panel(const std::string& path, std::string window) {
   std::ifstream in(path);
   if (!in) throw BenchError(path + ": cannot open the panel file");

@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "bench/commands.h"
 #include "bench/error.h"
 #include "bench/help.h"
 #include "bench/panel_session.h"
+#include "bench/script.h"
 
 namespace bench {
 namespace {
@@ -327,24 +327,13 @@ int panel_run_command(const Args& args) {
   if (!in) throw BenchError(path + ": cannot open the script");
   PanelRun run(path, given);
   int failed = 0;
-  std::string text;
-  for (int number = 1; std::getline(in, text); ++number) {
-    if (text.size() > 4000)
-      throw BenchError(path + " line " + std::to_string(number) +
-                       ": line too long");
-    if (size_t hash = text.find('#'); hash != std::string::npos)
-      text.erase(hash);
-    std::istringstream split(text);
-    std::vector<std::string> words;
-    for (std::string word; split >> word;) words.push_back(word);
-    if (words.empty()) continue;
-    std::string where = path + " line " + std::to_string(number);
+  for (const ScriptLine& line : read_script_lines(in, path)) {
     try {
-      if (!run.line(words, where)) ++failed;
+      if (!run.line(line.words, line.where)) ++failed;
     } catch (const BenchError& error) {
       std::string message = error.what();
-      if (message.rfind(where, 0) == 0) throw;
-      throw BenchError(where + ": " + message);
+      if (message.rfind(line.where, 0) == 0) throw;
+      throw BenchError(line.where + ": " + message);
     }
   }
   if (failed) {

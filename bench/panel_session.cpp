@@ -28,15 +28,6 @@ int label_width(const std::string& text) {
 
 }  // namespace
 
-// As Panel::frame places a gauge: a width alone keeps its proportions.
-void placed_size(const PanelPlace& place, int w, int h, int* width,
-                 int* height) {
-  *width = place.width ? place.width : w;
-  *height = place.height  ? place.height
-            : place.width ? (h * *width + w / 2) / w
-                          : h;
-}
-
 PanelSession::PanelSession(const SessionFiles& files) : files_(files) {
   if (files_.modules.empty()) files_.modules = folder_of(files_.panel);
   if (files_.systems.empty())

@@ -87,8 +87,4 @@ class PanelSession {
   std::string copies_;  // the folder of copied modules, if any
 };
 
-// The panel coordinates of a gauge drawn at `place` from a bitmap w x h.
-void placed_size(const PanelPlace& place, int w, int h, int* width,
-                 int* height);
-
 }  // namespace bench

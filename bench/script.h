@@ -20,7 +20,14 @@ struct ScriptLine {
   std::vector<std::string> words;
 };
 
-// Throws BenchError naming `path`, the line and the word at fault.
+// The words of every line that has any, `#` comments and a UTF-8
+// byte-order mark taken off; a line longer than MAX_LINE is an error. Shared
+// by `run` and `panel-run` scripts, which check their own commands.
+std::vector<ScriptLine> read_script_lines(std::istream& in,
+                                          const std::string& path);
+
+// A `run` script: its lines, each a known command with the arguments it
+// takes. Throws BenchError naming `path`, the line and the word at fault.
 std::vector<ScriptLine> read_script(std::istream& in, const std::string& path);
 
 }  // namespace bench

@@ -50,7 +50,8 @@ void check_line(const std::vector<std::string>& words,
 
 }  // namespace
 
-std::vector<ScriptLine> read_script(std::istream& in, const std::string& path) {
+std::vector<ScriptLine> read_script_lines(std::istream& in,
+                                          const std::string& path) {
   std::vector<ScriptLine> lines;
   std::string text;
   for (int number = 1; get_line(in, text); ++number) {
@@ -64,10 +65,15 @@ std::vector<ScriptLine> read_script(std::istream& in, const std::string& path) {
     std::vector<std::string> words;
     for (std::string word; split >> word;) words.push_back(word);
     if (words.empty()) continue;
-    std::string where = path + " line " + std::to_string(number);
-    check_line(words, where);
-    lines.push_back({where, std::move(words)});
+    lines.push_back(
+        {path + " line " + std::to_string(number), std::move(words)});
   }
+  return lines;
+}
+
+std::vector<ScriptLine> read_script(std::istream& in, const std::string& path) {
+  std::vector<ScriptLine> lines = read_script_lines(in, path);
+  for (const ScriptLine& line : lines) check_line(line.words, line.where);
   return lines;
 }
 

@@ -1,50 +1,15 @@
 #include "tools/artgen/panel_art.h"
 
 #include <algorithm>
-#include <cctype>
-#include <fstream>
 #include <stdexcept>
 #include <utility>
 
+#include "bench/panel.h"
 #include "tools/artgen/gauge_art.h"
 #include "tools/artgen/parts.h"
 
 namespace artgen {
 namespace {
-
-std::string trim(const std::string& text) {
-  const size_t begin = text.find_first_not_of(" \t\r");
-  if (begin == std::string::npos) return "";
-  return text.substr(begin, text.find_last_not_of(" \t\r") - begin + 1);
-}
-
-std::string lower(std::string text) {
-  for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
-std::vector<std::string> fields(const std::string& value) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  for (size_t comma; (comma = value.find(',', start)) != std::string::npos;
-       start = comma + 1)
-    parts.push_back(trim(value.substr(start, comma - start)));
-  parts.push_back(trim(value.substr(start)));
-  return parts;
-}
-
-int number(const std::string& text, const std::string& where) {
-  size_t used = 0;
-  int value = 0;
-  try {
-    value = std::stoi(text, &used);
-  } catch (const std::exception&) {
-    used = 0;
-  }
-  if (used == 0 || used != text.size() || value < -8192 || value > 8192)
-    throw std::runtime_error(where + ": '" + text + "' is not a number");
-  return value;
-}
 
 // The size of a gauge's background bitmap as the generator draws it.
 Box gauge_size(const std::string& gauge, const std::string& where) {
@@ -66,47 +31,16 @@ constexpr int kGap = 2;  // cut-out clearance round a gauge
 
 PanelWindow read_panel_window(const std::string& path,
                               const std::string& window) {
-  std::ifstream in(path);
-  if (!in) throw std::runtime_error(path + ": cannot open the panel file");
-  PanelWindow w;
-  bool inside = false;
-  std::string text;
-  for (int line = 1; std::getline(in, text); ++line) {
-    text = trim(text);
-    const std::string where = path + " line " + std::to_string(line);
-    if (text.empty() || text[0] == ';' || text.rfind("//", 0) == 0) continue;
-    if (text[0] == '[') {
-      inside = lower(text) == "[" + lower(window) + "]";
-      continue;
-    }
-    const size_t equals = text.find('=');
-    if (!inside || equals == std::string::npos) continue;
-    const std::string key = lower(trim(text.substr(0, equals)));
-    std::string value = trim(text.substr(equals + 1));
-    if (size_t note = value.find("//"); note != std::string::npos)
-      value = trim(value.substr(0, note));
-    const std::vector<std::string> parts = fields(value);
-    if (key == "size_mm" && parts.size() == 2) {
-      w.width = number(parts[0], where);
-      w.height = number(parts[1], where);
-    } else if (key.rfind("gauge", 0) == 0 && parts.size() >= 3) {
-      const size_t bang = parts[0].find('!');
-      if (bang == std::string::npos)
-        throw std::runtime_error(where + ": expected MODULE!GAUGE, X, Y");
-      const Box size = gauge_size(parts[0].substr(bang + 1), where);
-      const int x = number(parts[1], where), y = number(parts[2], where);
-      int gw = size.width(), gh = size.height();
-      if (parts.size() > 3) {
-        gw = number(parts[3], where);
-        gh = parts.size() > 4
-                 ? number(parts[4], where)
-                 : (size.height() * gw + size.width() / 2) / size.width();
-      }
-      w.gauges.push_back({x, y, x + gw - 1, y + gh - 1});
-    }
+  // Read as the bench reads it, each gauge placed by the bench's rule.
+  const bench::PanelLayout layout = bench::read_panel(path, window);
+  PanelWindow w{.width = layout.width, .height = layout.height, .gauges = {}};
+  for (const bench::PanelPlace& place : layout.places) {
+    const Box size =
+        gauge_size(place.gauge, path + " line " + std::to_string(place.line));
+    int gw = 0, gh = 0;
+    bench::placed_size(place, size.width(), size.height(), &gw, &gh);
+    w.gauges.push_back({place.x, place.y, place.x + gw - 1, place.y + gh - 1});
   }
-  if (w.width <= 0 || w.height <= 0)
-    throw std::runtime_error(path + ": [" + window + "] has no size_mm");
   return w;
 }
 

@@ -52,8 +52,9 @@ TEST_CASE("panel background: a bad panel file is named with its line") {
   CHECK_THROWS_WITH(read_panel_window(path, "Window00"),
                     doctest::Contains("has no size_mm"));
   std::ofstream(path) << "[Window00]\nsize_mm=10x,50\n";
-  CHECK_THROWS_WITH(read_panel_window(path, "Window00"),
-                    doctest::Contains("line 2: '10x' is not a number"));
+  CHECK_THROWS_WITH(
+      read_panel_window(path, "Window00"),
+      doctest::Contains("line 2: size_mm: '10x' is not a whole number"));
   std::remove(path.c_str());
 }
 
