@@ -59,7 +59,7 @@ const SoundLog& sound_log() { return sounds; }
 // running now: the host calls one routine at a time.
 struct Services {
   static inline GaugeHost* current = nullptr;
-  static HostServices table;
+  static inline HostServices table;
 
   static void HOST_CALL lookup_var(MODULE_VAR* var) {
     GaugeHost* host = current;
@@ -69,7 +69,7 @@ struct Services {
           "lookup_var with a record outside the module's writable data");
       return;
     }
-    var->value = host->variables_.get(var->id);
+    host->variables_.refresh(*var);
     host->looked_up.push_back(var->id);
     host->trace_.say(1, format("lookup_var %u -> %g", var->id, var->value));
   }
@@ -119,13 +119,6 @@ struct Services {
   };
 };
 
-HostServices Services::table = [] {
-  HostServices services{};
-  services.trigger_key_event = &Services::trigger_key_event;
-  services.lookup_var = &Services::lookup_var;
-  return services;
-}();
-
 GaugeHost::GaugeHost(GaugeModule& module, Variables& variables,
                      const Trace& trace)
     : module_(module),
@@ -153,7 +146,9 @@ void GaugeHost::start() {
   trace_.say(0, format("Linkage: module id %s, version %s, gauge %s",
                        hex(linkage.module_id).c_str(),
                        hex(linkage.version).c_str(), module_.name()));
-  module_.imports().services = &Services::table;
+  stand_in::write_service_table(module_.imports(), Services::table,
+                                &Services::lookup_var,
+                                &Services::trigger_key_event);
   trace_.say(0, "ImportTable: host service table written");
   if (linkage.init != nullptr) {
     trace_.say(0, "module init");
@@ -176,23 +171,26 @@ void GaugeHost::service(int32_t code) {
 }
 
 void GaugeHost::update() {
-  service(PANEL_SERVICE_PRE_UPDATE);
-  for (Element& element : module_.elements()) {
-    if (element.rule == nullptr) continue;
-    element.var->value = variables_.get(element.var->id);
-    if (trace_.on)
-      trace_.say(0, format("element %d: variable %u = %g", element.number,
-                           element.var->id, element.var->value));
-    Services::Calling calling(
-        this, format("value rule of element %d", element.number));
-    double value =
-        calling.run(element.rule, {address(element.record)}, true).st0;
-    values_[element.number - 1] = value;
-    if (trace_.on)
-      trace_.say(0, format("element %d: value rule -> %g, image flags %s",
-                           element.number, value,
-                           hex(element.record->image_flags).c_str()));
-  }
+  // Icons and needles have a variable and a value rule; static images
+  // neither.
+  stand_in::update(
+      module_.elements(), variables_,
+      [&] { service(PANEL_SERVICE_PRE_UPDATE); },
+      [](Element& element) { return element.var; },
+      [&](Element& element) {
+        if (trace_.on)
+          trace_.say(0, format("element %d: variable %u = %g", element.number,
+                               element.var->id, element.var->value));
+        Services::Calling calling(
+            this, format("value rule of element %d", element.number));
+        double value =
+            calling.run(element.rule, {address(element.record)}, true).st0;
+        values_[element.number - 1] = value;
+        if (trace_.on)
+          trace_.say(0, format("element %d: value rule -> %g, image flags %s",
+                               element.number, value,
+                               hex(element.record->image_flags).c_str()));
+      });
   service(PANEL_SERVICE_PRE_DRAW);
 }
 
