@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "bench/command_line.h"
 #include "bench/os.h"
 #include "sound/gauge_sound.h"
 
@@ -84,29 +85,6 @@ std::string program_directory() {
   return slash == std::string::npos ? "." : text.substr(0, slash);
 }
 
-namespace {
-
-// Quotes one argument so that the C runtime's parser gives it back as is.
-std::string quoted(const std::string& arg) {
-  if (!arg.empty() && arg.find_first_of(" \t\"") == std::string::npos)
-    return arg;
-  std::string text = "\"";
-  size_t backslashes = 0;
-  for (char c : arg) {
-    if (c == '\\') {
-      ++backslashes;
-      continue;
-    }
-    text.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
-    backslashes = 0;
-    text += c;
-  }
-  text.append(2 * backslashes, '\\');
-  return text + "\"";
-}
-
-}  // namespace
-
 int run_self(const std::vector<std::string>& args) {
   char path[MAX_PATH] = "";
   GetModuleFileNameA(nullptr, path, MAX_PATH);
@@ -115,8 +93,8 @@ int run_self(const std::vector<std::string>& args) {
 
 int run_program(const std::string& program,
                 const std::vector<std::string>& args, bool quiet) {
-  std::string line = quoted(program);
-  for (const std::string& arg : args) line += " " + quoted(arg);
+  std::string line = quoted_argument(program);
+  for (const std::string& arg : args) line += " " + quoted_argument(arg);
   std::fflush(stdout);
   std::fflush(stderr);
   SECURITY_ATTRIBUTES inherited = {sizeof inherited, nullptr, TRUE};
@@ -334,10 +312,10 @@ CheckResult run_check(const std::vector<std::string>& args,
 
   char path[MAX_PATH] = "";
   GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string line = quoted(path);
-  for (const std::string& arg : args) line += " " + quoted(arg);
+  std::string line = quoted_argument(path);
+  for (const std::string& arg : args) line += " " + quoted_argument(arg);
   line += " " + std::to_string(reinterpret_cast<uintptr_t>(mapping)) + " " +
-          quoted(last);
+          quoted_argument(last);
   std::fflush(stdout);
   std::fflush(stderr);
   STARTUPINFOA startup = {};
