@@ -8,6 +8,10 @@
 #include "bench/error.h"
 #include "bench/guard.h"
 #include "bench/os.h"
+#include "frame/module.h"
+
+// For the bench's Windows side, which cannot include the module's headers.
+const char* const os::SOUND_LIBRARY = frame::SOUND_LIBRARY;
 
 namespace bench {
 
@@ -32,7 +36,6 @@ const char* service_name(int32_t code) {
 
 namespace {
 
-constexpr const char* SOUND_LIBRARY = "GaugeSound";
 SoundLog sounds;
 const Trace* sound_trace = nullptr;
 
@@ -44,9 +47,10 @@ uint32_t address(const void* pointer) {
 // The sound stand-in reports each call while a module's routine runs.
 void on_sound_call(const char* entry_point) {
   int count = 0;
-  if (!std::strcmp(entry_point, "GaugePlaySound")) count = ++sounds.play;
-  if (!std::strcmp(entry_point, "GaugeStopSound")) count = ++sounds.stop;
-  if (!std::strcmp(entry_point, "TerminateSounds")) count = ++sounds.terminate;
+  if (!std::strcmp(entry_point, frame::PLAY_SOUND_NAME)) count = ++sounds.play;
+  if (!std::strcmp(entry_point, frame::STOP_SOUND_NAME)) count = ++sounds.stop;
+  if (!std::strcmp(entry_point, frame::TERMINATE_SOUNDS_NAME))
+    count = ++sounds.terminate;
   if (sound_trace != nullptr)
     sound_trace->say(1, format("sound: %s (call %d)", entry_point, count));
 }
@@ -100,7 +104,7 @@ struct Services {
         if (now) os::watch_sound(&on_sound_call);
         if (now != loaded) {
           ++(now ? sounds.loaded : sounds.unloaded);
-          current->trace_.say(1, format("sound: %s %s", SOUND_LIBRARY,
+          current->trace_.say(1, format("sound: %s %s", frame::SOUND_LIBRARY,
                                         now ? "loaded" : "unloaded"));
         }
       }
