@@ -2,7 +2,6 @@
 // its own so that a module that crashes is a finding, not the end.
 #include <cmath>
 #include <cstdio>
-#include <memory>
 
 #include "bench/commands.h"
 #include "bench/error.h"
