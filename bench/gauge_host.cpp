@@ -8,6 +8,10 @@
 #include "bench/error.h"
 #include "bench/guard.h"
 #include "bench/os.h"
+#include "frame/module.h"
+
+// For the bench's Windows side, which cannot include the module's headers.
+const char* const os::SOUND_LIBRARY = frame::SOUND_LIBRARY;
 
 namespace bench {
 
@@ -32,7 +36,6 @@ const char* service_name(int32_t code) {
 
 namespace {
 
-constexpr const char* SOUND_LIBRARY = "GaugeSound";
 SoundLog sounds;
 const Trace* sound_trace = nullptr;
 
@@ -44,9 +47,10 @@ uint32_t address(const void* pointer) {
 // The sound stand-in reports each call while a module's routine runs.
 void on_sound_call(const char* entry_point) {
   int count = 0;
-  if (!std::strcmp(entry_point, "GaugePlaySound")) count = ++sounds.play;
-  if (!std::strcmp(entry_point, "GaugeStopSound")) count = ++sounds.stop;
-  if (!std::strcmp(entry_point, "TerminateSounds")) count = ++sounds.terminate;
+  if (!std::strcmp(entry_point, frame::PLAY_SOUND_NAME)) count = ++sounds.play;
+  if (!std::strcmp(entry_point, frame::STOP_SOUND_NAME)) count = ++sounds.stop;
+  if (!std::strcmp(entry_point, frame::TERMINATE_SOUNDS_NAME))
+    count = ++sounds.terminate;
   if (sound_trace != nullptr)
     sound_trace->say(1, format("sound: %s (call %d)", entry_point, count));
 }
@@ -59,7 +63,7 @@ const SoundLog& sound_log() { return sounds; }
 // running now: the host calls one routine at a time.
 struct Services {
   static inline GaugeHost* current = nullptr;
-  static HostServices table;
+  static inline HostServices table;
 
   static void HOST_CALL lookup_var(MODULE_VAR* var) {
     GaugeHost* host = current;
@@ -69,7 +73,7 @@ struct Services {
           "lookup_var with a record outside the module's writable data");
       return;
     }
-    var->value = host->variables_.get(var->id);
+    host->variables_.refresh(*var);
     host->looked_up.push_back(var->id);
     host->trace_.say(1, format("lookup_var %u -> %g", var->id, var->value));
   }
@@ -100,7 +104,7 @@ struct Services {
         if (now) os::watch_sound(&on_sound_call);
         if (now != loaded) {
           ++(now ? sounds.loaded : sounds.unloaded);
-          current->trace_.say(1, format("sound: %s %s", SOUND_LIBRARY,
+          current->trace_.say(1, format("sound: %s %s", frame::SOUND_LIBRARY,
                                         now ? "loaded" : "unloaded"));
         }
       }
@@ -118,13 +122,6 @@ struct Services {
     bool loaded = false;
   };
 };
-
-HostServices Services::table = [] {
-  HostServices services{};
-  services.trigger_key_event = &Services::trigger_key_event;
-  services.lookup_var = &Services::lookup_var;
-  return services;
-}();
 
 GaugeHost::GaugeHost(GaugeModule& module, Variables& variables,
                      const Trace& trace)
@@ -153,7 +150,9 @@ void GaugeHost::start() {
   trace_.say(0, format("Linkage: module id %s, version %s, gauge %s",
                        hex(linkage.module_id).c_str(),
                        hex(linkage.version).c_str(), module_.name()));
-  module_.imports().services = &Services::table;
+  stand_in::write_service_table(module_.imports(), Services::table,
+                                &Services::lookup_var,
+                                &Services::trigger_key_event);
   trace_.say(0, "ImportTable: host service table written");
   if (linkage.init != nullptr) {
     trace_.say(0, "module init");
@@ -176,23 +175,26 @@ void GaugeHost::service(int32_t code) {
 }
 
 void GaugeHost::update() {
-  service(PANEL_SERVICE_PRE_UPDATE);
-  for (Element& element : module_.elements()) {
-    if (element.rule == nullptr) continue;
-    element.var->value = variables_.get(element.var->id);
-    if (trace_.on)
-      trace_.say(0, format("element %d: variable %u = %g", element.number,
-                           element.var->id, element.var->value));
-    Services::Calling calling(
-        this, format("value rule of element %d", element.number));
-    double value =
-        calling.run(element.rule, {address(element.record)}, true).st0;
-    values_[element.number - 1] = value;
-    if (trace_.on)
-      trace_.say(0, format("element %d: value rule -> %g, image flags %s",
-                           element.number, value,
-                           hex(element.record->image_flags).c_str()));
-  }
+  // Icons and needles have a variable and a value rule; static images
+  // neither.
+  stand_in::update(
+      module_.elements(), variables_,
+      [&] { service(PANEL_SERVICE_PRE_UPDATE); },
+      [](Element& element) { return element.var; },
+      [&](Element& element) {
+        if (trace_.on)
+          trace_.say(0, format("element %d: variable %u = %g", element.number,
+                               element.var->id, element.var->value));
+        Services::Calling calling(
+            this, format("value rule of element %d", element.number));
+        double value =
+            calling.run(element.rule, {address(element.record)}, true).st0;
+        values_[element.number - 1] = value;
+        if (trace_.on)
+          trace_.say(0, format("element %d: value rule -> %g, image flags %s",
+                               element.number, value,
+                               hex(element.record->image_flags).c_str()));
+      });
   service(PANEL_SERVICE_PRE_DRAW);
 }
 

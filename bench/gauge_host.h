@@ -6,24 +6,17 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "bench/module.h"
+#include "stand_in/host_core.h"
 
 namespace bench {
 
 // The simulation's variables as the bench plays them; unset ones read
 // `unset` (0 unless a check sets every variable at once).
-struct Variables {
-  std::map<uint32_t, double> values;
-  double unset = 0.0;
-  double get(uint32_t id) const {
-    auto found = values.find(id);
-    return found == values.end() ? unset : found->second;
-  }
-};
+using Variables = stand_in::Variables;
 
 // The trace `run` prints: every call into the module, every host service and
 // sound library call, one line each.

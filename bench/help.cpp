@@ -1,5 +1,7 @@
 #include "bench/help.h"
 
+#include "frame/module.h"
+
 namespace bench {
 namespace {
 
@@ -76,13 +78,19 @@ constexpr CommandHelp COMMANDS[] = {
     {"help", "help [COMMAND]", "Prints the commands, or one command's help.\n"},
 };
 
-constexpr const char* GLOBAL_OPTIONS =
-    "Options before the command:\n"
-    "  --sound DIR     load the sound library GaugeSound.dll from DIR\n"
-    "  --no-sound      run without the sound library\n"
-    "  --timeout SECONDS\n"
-    "                  time limit of each call into a module (default 5)\n"
-    "  --version       print the bench's version\n";
+// The options before the command, naming the sound library as modules load
+// it.
+std::string global_options() {
+  return std::string(
+             "Options before the command:\n"
+             "  --sound DIR     load the sound library ") +
+         frame::SOUND_LIBRARY +
+         ".dll from DIR\n"
+         "  --no-sound      run without the sound library\n"
+         "  --timeout SECONDS\n"
+         "                  time limit of each call into a module (default 5)\n"
+         "  --version       print the bench's version\n";
+}
 
 const CommandHelp* find(const std::string& command) {
   for (const CommandHelp& entry : COMMANDS)
@@ -109,7 +117,7 @@ std::string overview() {
       "...\n\nCommands:\n";
   for (const CommandHelp& entry : COMMANDS)
     text += std::string("  ") + entry.usage + "\n";
-  text += std::string("\n") + GLOBAL_OPTIONS +
+  text += std::string("\n") + global_options() +
           "\n`bench COMMAND --help` describes one command.\n";
   return text;
 }

@@ -25,11 +25,15 @@ std::optional<std::span<const uint8_t>> bitmap_resource(Library library,
 // Whether a library of that name is loaded in this process now.
 bool library_loaded(const char* name);
 
-// Where a module's LoadLibraryA("GaugeSound") may find the sound library:
+// The sound library's name as modules load it: frame::SOUND_LIBRARY, which
+// the Windows side cannot include beside <windows.h>.
+extern const char* const SOUND_LIBRARY;
+
+// Where a module's LoadLibraryA(SOUND_LIBRARY) may find the sound library:
 // `directory`, or nowhere besides the standard places when it is empty.
 void set_sound_directory(const std::string& directory);
 const std::string& sound_directory();
-// The first of `candidates` holding GaugeSound.dll, or "".
+// The first of `candidates` holding the sound library's DLL, or "".
 std::string find_sound_directory(const std::vector<std::string>& candidates);
 
 std::string program_directory();
@@ -85,15 +89,10 @@ void report_verdict(int status);
 
 bool is_directory(const std::string& path);
 
-// The sound library as a module bound it: whether it is loaded now and, if
-// it is the stand-in of sound/, its call counts; `observer` is (re)attached
-// to hear each call as it happens.
-struct SoundState {
-  bool loaded = false;
-  uint32_t play = 0, stop = 0, terminate = 0;
-};
+// (Re)attaches `observer` to the sound library loaded now, if it is the
+// stand-in of sound/, to hear each call into it as it happens.
 using SoundObserver = void (*)(const char* entry_point);
-SoundState watch_sound(SoundObserver observer);
+void watch_sound(SoundObserver observer);
 // Whether the sound library is loaded now, as the loader last reported:
 // asking the loader by name costs a search of the library path whenever
 // the library is absent.

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
 #include <string>
 
+#include "bench/command_line.h"
 #include "bench/os.h"
 #include "sound/gauge_sound.h"
 
@@ -84,29 +84,6 @@ std::string program_directory() {
   return slash == std::string::npos ? "." : text.substr(0, slash);
 }
 
-namespace {
-
-// Quotes one argument so that the C runtime's parser gives it back as is.
-std::string quoted(const std::string& arg) {
-  if (!arg.empty() && arg.find_first_of(" \t\"") == std::string::npos)
-    return arg;
-  std::string text = "\"";
-  size_t backslashes = 0;
-  for (char c : arg) {
-    if (c == '\\') {
-      ++backslashes;
-      continue;
-    }
-    text.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
-    backslashes = 0;
-    text += c;
-  }
-  text.append(2 * backslashes, '\\');
-  return text + "\"";
-}
-
-}  // namespace
-
 int run_self(const std::vector<std::string>& args) {
   char path[MAX_PATH] = "";
   GetModuleFileNameA(nullptr, path, MAX_PATH);
@@ -115,8 +92,8 @@ int run_self(const std::vector<std::string>& args) {
 
 int run_program(const std::string& program,
                 const std::vector<std::string>& args, bool quiet) {
-  std::string line = quoted(program);
-  for (const std::string& arg : args) line += " " + quoted(arg);
+  std::string line = quoted_argument(program);
+  for (const std::string& arg : args) line += " " + quoted_argument(arg);
   std::fflush(stdout);
   std::fflush(stderr);
   SECURITY_ATTRIBUTES inherited = {sizeof inherited, nullptr, TRUE};
@@ -334,10 +311,10 @@ CheckResult run_check(const std::vector<std::string>& args,
 
   char path[MAX_PATH] = "";
   GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string line = quoted(path);
-  for (const std::string& arg : args) line += " " + quoted(arg);
+  std::string line = quoted_argument(path);
+  for (const std::string& arg : args) line += " " + quoted_argument(arg);
   line += " " + std::to_string(reinterpret_cast<uintptr_t>(mapping)) + " " +
-          quoted(last);
+          quoted_argument(last);
   std::fflush(stdout);
   std::fflush(stderr);
   STARTUPINFOA startup = {};
@@ -378,7 +355,8 @@ bool is_directory(const std::string& path) {
 
 namespace {
 
-constexpr wchar_t SOUND_FILE[] = L"GaugeSound.dll";
+// The sound library's file: its name with the loader's default extension.
+constexpr char SOUND_EXTENSION[] = ".dll";
 
 // The loader's report of a library loaded or unloaded, as ntdll passes it.
 struct LoaderText {
@@ -403,21 +381,19 @@ enum class Sound { unknown, reported_absent, reported_loaded, unreported };
 Sound sound_state = Sound::unknown;
 uint32_t sound_loads = 0;  // loads reported, so a new load is bound anew
 
-// Whether the loader's name is the sound library's, letters in any case.
-// Plain code: the loader calls in while it holds its lock, even as the
+// Whether the loader's name is the sound library's file, letters in any
+// case. Plain code: the loader calls in while it holds its lock, even as the
 // process ends and the C runtime may be gone.
 bool names_sound_library(const LoaderText& name) {
-  size_t length = std::size(SOUND_FILE) - 1;
-  if (name.length != length * sizeof(wchar_t)) return false;
-  for (size_t i = 0; i < length; ++i) {
-    wchar_t c = name.text[i];
-    if (c >= L'A' && c <= L'Z') c = wchar_t(c - L'A' + L'a');
-    wchar_t expected = SOUND_FILE[i];
-    if (expected >= L'A' && expected <= L'Z')
-      expected = wchar_t(expected - L'A' + L'a');
-    if (c != expected) return false;
-  }
-  return true;
+  auto lower = [](wchar_t c) {
+    return c >= L'A' && c <= L'Z' ? wchar_t(c - L'A' + L'a') : c;
+  };
+  size_t length = name.length / sizeof(wchar_t), i = 0;
+  for (const char* part : {SOUND_LIBRARY, SOUND_EXTENSION})
+    for (; *part != '\0'; ++part, ++i)
+      if (i == length || lower(name.text[i]) != lower(wchar_t(*part)))
+        return false;
+  return i == length;
 }
 
 void CALLBACK on_library_report(ULONG reason, const LoaderReport* report,
@@ -440,51 +416,41 @@ bool sound_loaded() {
     void* cookie = nullptr;
     bool reported = subscribe != nullptr &&
                     subscribe(0, &on_library_report, nullptr, &cookie) >= 0;
-    bool loaded = GetModuleHandleW(SOUND_FILE) != nullptr;
+    bool loaded = GetModuleHandleA(SOUND_LIBRARY) != nullptr;
     sound_state = !reported ? Sound::unreported
                   : loaded  ? Sound::reported_loaded
                             : Sound::reported_absent;
   }
   if (sound_state == Sound::unreported)
-    return GetModuleHandleW(SOUND_FILE) != nullptr;
+    return GetModuleHandleA(SOUND_LIBRARY) != nullptr;
   return sound_state == Sound::reported_loaded;
 }
 
-SoundState watch_sound(SoundObserver observer) {
-  // The library's entry points, looked up once per load while the loader
-  // reports loads, else at every call.
+void watch_sound(SoundObserver observer) {
+  // The library's observer entry point, looked up once per load while the
+  // loader reports loads, else at every call.
   static struct {
     bool bound = false;
     uint32_t load = 0;
     GaugeSoundObserveFn observe = nullptr;
-    GaugeSoundCallsFn counts = nullptr;
   } entry;
-  if (!sound_loaded()) return {};
+  if (!sound_loaded()) return;
   if (!entry.bound || entry.load != sound_loads ||
       sound_state == Sound::unreported) {
-    HMODULE library = GetModuleHandleW(SOUND_FILE);
-    if (library == nullptr) return {};
+    HMODULE library = GetModuleHandleA(SOUND_LIBRARY);
+    if (library == nullptr) return;
     entry.observe = reinterpret_cast<GaugeSoundObserveFn>(
         reinterpret_cast<void*>(GetProcAddress(library, "GaugeSoundObserve")));
-    entry.counts = reinterpret_cast<GaugeSoundCallsFn>(reinterpret_cast<void*>(
-        GetProcAddress(library, "GaugeSoundCallCounts")));
     entry.bound = true;
     entry.load = sound_loads;
   }
   if (entry.observe != nullptr) entry.observe(observer);
-  SoundState state{.loaded = true};
-  if (entry.counts != nullptr) {
-    const GaugeSoundCalls& calls = *entry.counts();
-    state.play = calls.play_sound;
-    state.stop = calls.stop_sound;
-    state.terminate = calls.terminate_sounds;
-  }
-  return state;
 }
 
 std::string find_sound_directory(const std::vector<std::string>& candidates) {
   for (const std::string& directory : candidates)
-    if (GetFileAttributesA((directory + "\\GaugeSound.dll").c_str()) !=
+    if (GetFileAttributesA(
+            (directory + "\\" + SOUND_LIBRARY + SOUND_EXTENSION).c_str()) !=
         INVALID_FILE_ATTRIBUTES)
       return directory;
   return "";

@@ -2,19 +2,17 @@
 // its own so that a module that crashes is a finding, not the end.
 #include <cmath>
 #include <cstdio>
-#include <memory>
 
 #include "bench/commands.h"
 #include "bench/error.h"
 #include "bench/help.h"
 #include "bench/os.h"
 #include "bench/render.h"
+#include "frame/module.h"
 #include "frame/rules.h"
 
 namespace bench {
 namespace {
-
-constexpr const char* SOUND_LIBRARY = "GaugeSound";
 
 struct Findings {
   std::string file;
@@ -108,10 +106,10 @@ void check_life_cycle(GaugeModule& module, bool with_sound, bool spread,
   {
     GaugeHost host(module, variables, quiet);
     host.start();
-    bool bound = os::library_loaded(SOUND_LIBRARY);
+    bool bound = os::library_loaded(frame::SOUND_LIBRARY);
     if (with_sound && !bound)
       findings.add("pre-initialise did not load the sound library " +
-                   std::string(SOUND_LIBRARY));
+                   std::string(frame::SOUND_LIBRARY));
     host.looked_up.clear();
     host.update();
     std::vector<uint32_t> first = host.looked_up;
@@ -148,7 +146,7 @@ void check_life_cycle(GaugeModule& module, bool with_sound, bool spread,
           format("pre-kill called TerminateSounds %d times; the "
                  "life cycle calls it once",
                  terminated));
-    if (os::library_loaded(SOUND_LIBRARY))
+    if (os::library_loaded(frame::SOUND_LIBRARY))
       findings.add("pre-kill left the sound library loaded");
   } else if (after.loaded != before.loaded) {
     findings.add("the sound library was loaded although it is absent");
@@ -181,7 +179,7 @@ int validate_one(const std::string& path) {
         check_bitmaps(module, findings, &bitmaps);
         if (findings.count > 0) break;  // the host would not draw it
       }
-      if (with_sound && os::library_loaded(SOUND_LIBRARY))
+      if (with_sound && os::library_loaded(frame::SOUND_LIBRARY))
         findings.add("the sound library is loaded before the gauge starts");
       // The spread once, in the first life cycle run.
       check_life_cycle(module, with_sound, with_sound || !stand_in, findings);

@@ -1,7 +1,6 @@
 #include "gauge_sound.h"
 
 namespace {
-GaugeSoundCalls calls = {};
 GaugeSoundObserver observer = nullptr;
 
 void seen(const char* entry_point) {
@@ -12,23 +11,18 @@ void seen(const char* entry_point) {
 // The library's own entry points. A real sound library would play and stop
 // sounds; nothing in the gauges calls these two.
 extern "C" __attribute__((stdcall)) int GaugePlaySound(const char*, int, int) {
-  ++calls.play_sound;
   seen("GaugePlaySound");
   return 0;
 }
 
 extern "C" __attribute__((stdcall)) int GaugeStopSound(const char*) {
-  ++calls.stop_sound;
   seen("GaugeStopSound");
   return 0;
 }
 
 extern "C" __attribute__((stdcall)) void TerminateSounds() {
-  ++calls.terminate_sounds;
   seen("TerminateSounds");
 }
-
-extern "C" GaugeSoundCalls* GaugeSoundCallCounts() { return &calls; }
 
 extern "C" void GaugeSoundObserve(GaugeSoundObserver new_observer) {
   observer = new_observer;

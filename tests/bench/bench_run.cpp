@@ -7,6 +7,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "bench/command_line.h"
 #include "doctest/doctest.h"
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -20,18 +21,6 @@ std::string env(const char* name) {
   const char* value = std::getenv(name);
   REQUIRE_MESSAGE(value != nullptr, name << " is not set");
   return value;
-}
-
-std::string quoted(const std::string& arg) {
-  if (!arg.empty() && arg.find_first_of(" \t\"") == std::string::npos)
-    return arg;
-  std::string text(1, '"');
-  for (char c : arg) {
-    if (c == '"') text.push_back('\\');
-    text.push_back(c);
-  }
-  text.push_back('"');
-  return text;
 }
 
 struct Watch {
@@ -74,10 +63,10 @@ std::string tiny_path(const std::string& variant) {
 }
 
 Result run_bench(const std::vector<std::string>& args, double limit_seconds) {
-  std::string line = quoted(bench_exe());
+  std::string line = os::quoted_argument(bench_exe());
   for (const std::string& arg : args) {
     line.push_back(' ');
-    line.append(quoted(arg));
+    line.append(os::quoted_argument(arg));
   }
   SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
   HANDLE read_end = nullptr, write_end = nullptr;

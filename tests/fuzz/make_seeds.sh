@@ -12,7 +12,7 @@ for id in 200 300; do tail -c +15 "$work/$id.bmp" > "seeds/dib/$id.dib"; done
 cp "$work/100.bmp" "$work/seed.bmp"
 printf '1 BITMAP "seed.bmp"\n' > "$work/seed.rc"
 (cd "$work" && i686-w64-mingw32-windres seed.rc -O coff -o seed.res)
-i686-w64-mingw32-g++ -O2 -shared -nostdlib -nostartfiles -s \
+i686-w64-mingw32-g++ -std=c++20 -I../.. -O2 -shared -nostdlib -nostartfiles -s \
   -Wl,-e,_Entry@12 -o "$work/module.gau" seed_module.cpp "$work/seed.res" \
   -lkernel32
 cp "$work/module.gau" seeds/pe/module.gau

@@ -3,7 +3,7 @@
 namespace fake {
 
 std::vector<std::string> calls;
-std::map<uint32_t, double> variables;
+stand_in::Variables variables;
 
 namespace {
 
@@ -12,8 +12,7 @@ MODULE_IMPORTS* module_imports = nullptr;
 
 void HOST_CALL lookup_var(MODULE_VAR* var) {
   calls.push_back("lookup_var " + std::to_string(var->id));
-  auto found = variables.find(var->id);
-  var->value = found != variables.end() ? found->second : 0.0;
+  variables.refresh(*var);
 }
 
 void HOST_CALL trigger_key_event(uint32_t event, uint32_t value) {
@@ -27,12 +26,10 @@ void install(MODULE_IMPORTS& imports) { module_imports = &imports; }
 
 void reset() {
   calls.clear();
-  variables.clear();
+  variables = {};
   reset_sound_binding();
-  services = {};
-  services.lookup_var = &lookup_var;
-  services.trigger_key_event = &trigger_key_event;
-  module_imports->services = &services;
+  stand_in::write_service_table(*module_imports, services, &lookup_var,
+                                &trigger_key_event);
 }
 
 std::vector<std::string> take_calls() {
@@ -42,14 +39,15 @@ std::vector<std::string> take_calls() {
 }
 
 void update(GAUGEHDR& gauge) {
-  gauge.service(&gauge, PANEL_SERVICE_PRE_UPDATE, 0);
+  // The chain as the gauges build it: each element's first child is the next.
+  std::vector<ELEMENT_HEADER*> chain;
   for (ELEMENT_HEADER* element = gauge.element_list[0]; element != nullptr;
-       element = element->children ? element->children[0] : nullptr) {
-    if (element->kind == ELEMENT_KIND_STATIC_IMAGE) continue;
-    MODULE_VAR& var = element_var(element);
-    auto found = variables.find(var.id);
-    var.value = found != variables.end() ? found->second : 0.0;
-  }
+       element = element->children ? element->children[0] : nullptr)
+    chain.push_back(element);
+  stand_in::update(
+      chain, variables,
+      [&] { gauge.service(&gauge, PANEL_SERVICE_PRE_UPDATE, 0); },
+      &stand_in::own_variable, [](ELEMENT_HEADER*) {});
 }
 
 }  // namespace fake

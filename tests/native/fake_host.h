@@ -1,14 +1,14 @@
 // A minimal host for tests: a service table that records every call and
-// host variable values by id. The same host drives the gauges natively and,
+// host variable values by id, on the host core the bench shares
+// (stand_in/host_core.h). The same host drives the gauges natively and,
 // under Wine, the real modules.
 #pragma once
 
-#include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "frame/host.h"
+#include "stand_in/host_core.h"
 
 namespace fake {
 
@@ -17,8 +17,9 @@ namespace fake {
 // library ("LoadLibraryA GaugeSound", "TerminateSounds", "FreeLibrary").
 extern std::vector<std::string> calls;
 
-// Host variables: lookup_var copies the value of the record's id into it.
-extern std::map<uint32_t, double> variables;
+// Host variables: lookup_var copies the value of the record's id into it;
+// unset ones read 0.
+extern stand_in::Variables variables;
 
 // Makes `imports` the module's ImportTable that `reset` fills.
 void install(MODULE_IMPORTS& imports);

@@ -139,9 +139,9 @@ void check_rule(ELEMENT_HEADER* element, const ElementRow& row,
   for (const RuleCase& c : table.cases) {
     INFO("bitmap ", row.bitmap, ", rule ", table.name, ": ", describe(c));
     fake::reset();
-    fake::variables = {{364, c.gate}};
+    fake::variables.values = {{364, c.gate}};
     if (row.var != 364)
-      fake::variables[row.var] = table.reads_watched ? c.watched : c.own;
+      fake::variables.values[row.var] = table.reads_watched ? c.watched : c.own;
     gauge.service(&gauge, PANEL_SERVICE_PRE_UPDATE, 0);
     fake::take_calls();
     element_var(element).value = c.own;

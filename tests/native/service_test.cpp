@@ -50,7 +50,7 @@ const Calls lookups = {"lookup_var 364", "lookup_var 562", "lookup_var 572"};
 
 TEST_CASE("life cycle with the sound library installed") {
   restart();
-  fake::variables = {{364, 1.0}, {562, 35.0}, {572, 50.0}};
+  fake::variables.values = {{364, 1.0}, {562, 35.0}, {572, 50.0}};
 
   CHECK(serve(three_vars, PANEL_SERVICE_PRE_INITIALIZE) ==
         Calls{"LoadLibraryA GaugeSound"} + resolve);
@@ -164,11 +164,11 @@ TEST_CASE("a gauge started again after pre-kill binds the library again") {
 
 TEST_CASE("other service codes and the extra data change nothing") {
   restart();
-  fake::variables = {{364, 1.0}};
+  fake::variables.values = {{364, 1.0}};
   serve(three_vars, PANEL_SERVICE_PRE_INITIALIZE);
   serve(three_vars, PANEL_SERVICE_PRE_UPDATE);
   const frame::SoundBinding bound = frame::sound;
-  fake::variables = {{364, 0.0}};
+  fake::variables.values = {{364, 0.0}};
   for (int32_t code :
        {0, 1, 2, 3, 5, 7, 8, 9, 10, 11, 13, 100, -1, -4, INT_MIN, INT_MAX}) {
     for (uint32_t extra : {0u, 1u, 0xFFFFFFFFu}) {

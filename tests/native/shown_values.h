@@ -30,10 +30,10 @@ inline Shown shown_after(
     std::optional<std::map<uint32_t, double>> watched = std::nullopt) {
   GAUGEHDR& record = *linkage_of(gauge).gauges[0];
   fake::reset();
-  fake::variables = std::move(variables);
+  fake::variables.values = std::move(variables);
   fake::update(record);
   if (watched) {
-    fake::variables = std::move(*watched);
+    fake::variables.values = std::move(*watched);
     record.service(&record, PANEL_SERVICE_PRE_UPDATE, 0);
   }
   Shown shown;
