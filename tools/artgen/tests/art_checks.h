@@ -91,11 +91,6 @@ inline bool inside(const Box& inner, const Box& outer) {
          inner.y1 <= outer.y1;
 }
 
-// The box shrunk by dx at either side and dy at top and bottom.
-inline Box inset(const Box& b, int dx, int dy) {
-  return {b.x0 + dx, b.y0 + dy, b.x1 - dx, b.y1 - dy};
-}
-
 // An overlay drawn only inside `place` and reaching across at least `reach`.
 inline void check_drawn_within(const ReadBmp& b, const Box& place,
                                const Box& reach) {

@@ -3,6 +3,7 @@
 // light tyre, the darker rim, the light hub and the dark axle alternate.
 #include <doctest/doctest.h>
 
+#include "tools/artgen/gauges/torv_gear.h"
 #include "tools/artgen/tests/art_checks.h"
 
 namespace artgen {
@@ -28,8 +29,8 @@ TEST_CASE("gear lever art: a wheel-shaped knob in its box, up and down") {
     uint16_t id;
     Box knob;
     int shaft_y;  // a row of the red shaft
-  } cases[] = {{0x1300, {98, 103, 115, 151}, 200},
-               {0x1301, {99, 197, 116, 245}, 150}};
+  } cases[] = {{0x1300, boxes::torv_gear::kKnobUp, 200},
+               {0x1301, boxes::torv_gear::kKnobDown, 150}};
   for (const auto& k : cases) {
     INFO("bitmap ", bitmap_name(k.id));
     const ReadBmp b =
