@@ -3,7 +3,8 @@
 // check (natively and on the real modules under Wine) reads the chain, the
 // refreshed records and the click areas; the bench tests read the refreshed
 // records, the areas' key events and the pixel probes; the art check reads
-// which bitmaps are drawn in true colour.
+// which bitmaps are drawn in true colour. A probe's boxes on a lamp, knob or
+// lever are the art's own, from the gauge's art header.
 #pragma once
 
 #include <cstdint>
