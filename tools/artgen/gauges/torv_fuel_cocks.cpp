@@ -5,6 +5,7 @@
 #include "tools/artgen/gauges/torv_fuel_cocks.h"
 
 #include <cstdint>
+#include <iterator>
 
 #include "tools/artgen/gauge_art.h"
 #include "tools/artgen/parts.h"
@@ -19,6 +20,7 @@ namespace boxes = artgen::boxes::torv_fuel_cocks;
 using boxes::Lever, boxes::kLevers;
 static_assert(kLevers[0].lying.y1 == kHeight - 1);
 constexpr uint16_t kLeverIds[] = {0x2500, 0x2400, 0x2700, 0x2800};
+static_assert(std::size(kLeverIds) == std::size(kLevers));
 // Rows of the position legends: OPEN between the raised lever's spring and
 // its pivot bolt, CUT OFF low on the lying lever's body, where it is
 // narrowest but still wide enough.
@@ -62,7 +64,7 @@ void position_legend(Canvas& c, const Box& l, bool raised) {
 void torv_fuel_cocks(GaugeArt& art) {
   const Canvas bg = background();
   art.background(0x2200, bg);
-  for (int i = 0; i < 4; ++i) {
+  for (size_t i = 0; i < std::size(kLeverIds); ++i) {
     const Lever& l = kLevers[i];
     for (bool raised : {false, true}) {
       Canvas c = bg.underlay();

@@ -3,6 +3,7 @@
 #include "tools/artgen/gauges/torv_prop.h"
 
 #include <cstdint>
+#include <iterator>
 
 #include "tools/artgen/gauge_art.h"
 #include "tools/artgen/parts.h"
@@ -15,6 +16,7 @@ constexpr int kWidth = 131, kHeight = 49;
 
 using boxes::torv_prop::kSwitches;
 constexpr uint16_t kSwitchIds[] = {0x1700, 0x1600, 0x1900, 0x1800};
+static_assert(std::size(kSwitchIds) == std::size(kSwitches));
 // The nut is the same in both positions, centred between the two ends, so
 // the lever flips about it.
 constexpr Box kUp = kSwitches[0].up, kDown = kSwitches[0].down;
@@ -37,7 +39,7 @@ Canvas background() {
 void torv_prop(GaugeArt& art) {
   const Canvas bg = background();
   art.background(0x100, bg);
-  for (int i = 0; i < 4; ++i) {
+  for (size_t i = 0; i < std::size(kSwitchIds); ++i) {
     for (bool up : {true, false}) {
       Canvas c = bg.underlay();
       // Shadows fall on black and show nothing: keep them out of the image.
