@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Adds a twelfth gauge to a copy of the source tree in exactly the steps
 # docs/ARCHITECTURE.md gives (its folder, its art file and header, its
-# table, one line in GAUGES), then builds that gauge alone and runs its checks: its art drawn
-# and held to its table, its records natively and on the built module under
-# Wine, the module file check, and the bench on it (validate, life cycle,
-# clicks, pixel probes).
+# table, one line in GAUGES), then builds that gauge alone and runs its
+# checks: its art drawn and held to its table, its records natively and on
+# the built module under Wine, the module file check, and the bench on it
+# (validate, life cycle, clicks, pixel probes).
 #
 # Usage: add_gauge.sh SOURCE_DIR WORK_DIR WINE_PREFIX
 # The new gauge is a copy of the pitot heat indicator named torv_test_ind.
