@@ -3,7 +3,8 @@
 // check (natively and on the real modules under Wine) reads the chain, the
 // refreshed records and the click areas; the bench tests read the refreshed
 // records, the areas' key events and the pixel probes; the art check reads
-// which bitmaps are drawn in true colour.
+// which bitmaps are drawn in true colour. A probe's boxes on a lamp, knob or
+// lever are the art's own, from the gauge's art header.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 
 #include "frame/host.h"
 #include "rule_cases.h"
+#include "tools/artgen/box.h"
 
 struct ElementRow {
   ElementKind kind;
@@ -29,10 +31,10 @@ struct AreaRow {
   uint32_t key_event;
 };
 
-// An inclusive box of pixels in the gauge's own size.
-struct PixelBox {
-  int x0, y0, x1, y1;
-};
+// An inclusive box of pixels in the gauge's own size: the art's own boxes,
+// so that a probe on a lamp or lever is the place its art header
+// (tools/artgen/gauges/<gauge>.h) gives.
+using PixelBox = artgen::Box;
 
 // Where the gauge's art must change, and how, between a render with the
 // host variables `off` and one with `on` ("ID=VALUE" each).

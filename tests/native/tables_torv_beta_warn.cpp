@@ -2,6 +2,7 @@
 // watched value is above 1.4396 whatever the gate; all elements keep the
 // static image flags; no click areas.
 #include "gauge_tables.h"
+#include "tools/artgen/gauges/torv_beta_warn.h"
 
 namespace {
 
@@ -21,11 +22,11 @@ const bool registered = register_gauge_table(
          {.what = "lamp 1 lit above 1.4396, gate closed",
           .off = {"364=0", "703=0"},
           .on = {"364=0", "703=2"},
-          .box = {6, 4, 30, 28},
+          .box = artgen::boxes::torv_beta_warn::kWarningLamps[0],
           .changes = true,
           .colour = PixelProbe::RED,
           .night = PixelProbe::DIMS,
-          .quiet = PixelBox{38, 4, 62, 27}},
+          .quiet = artgen::boxes::torv_beta_warn::kWarningLamps[1]},
      }});
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The fuel cocks gauge: four levers on their own variables, no gate.
 #include "gauge_tables.h"
+#include "tools/artgen/gauges/torv_fuel_cocks.h"
 
 namespace {
 
+using artgen::boxes::torv_fuel_cocks::kLevers;
 constexpr auto icon = ELEMENT_KIND_ICON;
 constexpr uint32_t single = MOUSE_LEFT_SINGLE;
 
@@ -23,9 +25,9 @@ const bool registered = register_gauge_table(
          {.what = "lever 1 moved",
           .off = {"895=0"},
           .on = {"895=1"},
-          .box = {3, 50, 23, 105},
+          .box = spanning(kLevers[0].lying, kLevers[0].raised),
           .changes = true,
-          .quiet = PixelBox{34, 50, 54, 105}},
+          .quiet = spanning(kLevers[1].lying, kLevers[1].raised)},
      }});
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The gear gauge: lever, three green and three red lamps, two click areas.
 #include "gauge_tables.h"
+#include "tools/artgen/gauges/torv_gear.h"
 
 namespace {
 
+namespace boxes = artgen::boxes::torv_gear;
 constexpr auto icon = ELEMENT_KIND_ICON;
 
 const bool registered = register_gauge_table(
@@ -23,28 +25,30 @@ const bool registered = register_gauge_table(
          {.what = "NG green lamp lit above 16352",
           .off = {"364=1", "332=0"},
           .on = {"364=1", "332=20000"},
-          .box = {97, 6, 115, 25},
+          .box = boxes::kNgGreen,
           .changes = true,
           .colour = PixelProbe::GREEN,
           .night = PixelProbe::STAYS_BRIGHT,
-          .quiet = PixelBox{63, 15, 79, 34}},
+          .quiet = boxes::kLgGreen},
          {.what = "LG red lamp lit in transit",
           .off = {"364=1", "333=0"},
           .on = {"364=1", "333=100"},
-          .box = {68, 72, 84, 88},
+          .box = boxes::kLgRed,
           .changes = true,
           .colour = PixelProbe::RED,
           .night = PixelProbe::STAYS_BRIGHT,
-          .quiet = PixelBox{97, 78, 113, 95}},
+          .quiet = boxes::kNgRed},
          {.what = "lamps dark with the gate closed",
           .off = {"364=0", "332=0"},
           .on = {"364=0", "332=20000"},
-          .box = {97, 6, 115, 25},
+          .box = boxes::kNgGreen,
           .changes = false},
          {.what = "lever down reaches below the slot",
           .off = {"331=0"},
           .on = {"331=1"},
-          .box = {99, 226, 116, 245},
+          // The knob's lower rows, past the slot's end at row 222.
+          .box = {boxes::kKnobDown.x0, 226, boxes::kKnobDown.x1,
+                  boxes::kKnobDown.y1},
           .changes = true,
           .quiet = PixelBox{17, 152, 56, 256}},
      }});

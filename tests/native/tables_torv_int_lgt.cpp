@@ -1,5 +1,6 @@
 // The panel lights gauge: one knob on variable 10, no gate.
 #include "gauge_tables.h"
+#include "tools/artgen/gauges/torv_int_lgt.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ const bool registered = register_gauge_table(
          {.what = "panel knob turned",
           .off = {"10=0"},
           .on = {"10=1"},
-          .box = {53, 32, 88, 65},
+          .box = artgen::boxes::torv_int_lgt::kPanelKnob,
           .changes = true},
      }});
 

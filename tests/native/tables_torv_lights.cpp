@@ -1,9 +1,11 @@
 // The exterior lights gauge: five switches on their own variables, no gate;
 // the NAV area shows cursor 1.
 #include "gauge_tables.h"
+#include "tools/artgen/gauges/torv_lights.h"
 
 namespace {
 
+using artgen::boxes::torv_lights::kSwitches;
 constexpr auto icon = ELEMENT_KIND_ICON;
 constexpr uint32_t single = MOUSE_LEFT_SINGLE;
 
@@ -27,9 +29,9 @@ const bool registered = register_gauge_table(
          {.what = "NAV switch up",
           .off = {"619=0"},
           .on = {"619=1"},
-          .box = {3, 22, 18, 66},
+          .box = spanning(kSwitches[0].down, kSwitches[0].up),
           .changes = true,
-          .quiet = PixelBox{33, 22, 48, 66}},
+          .quiet = spanning(kSwitches[1].down, kSwitches[1].up)},
      }});
 
 }  // namespace

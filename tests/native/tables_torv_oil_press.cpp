@@ -1,9 +1,11 @@
 // The oil pressure caution display: four lamps, each dark while its own
 // watched pressure is above 40, no click areas.
 #include "gauge_tables.h"
+#include "tools/artgen/gauges/torv_oil_press.h"
 
 namespace {
 
+constexpr auto& lamps = artgen::boxes::torv_oil_press::kLamps;
 constexpr auto icon = ELEMENT_KIND_ICON;
 
 const bool registered = register_gauge_table(
@@ -20,15 +22,15 @@ const bool registered = register_gauge_table(
          {.what = "lamp 1 lit",
           .off = {"364=1", "562=0"},
           .on = {"364=1", "562=1"},
-          .box = {1, 20, 26, 44},
+          .box = lamps[0],
           .changes = true,
           .colour = PixelProbe::RED,
           .night = PixelProbe::STAYS_BRIGHT,
-          .quiet = PixelBox{3, 57, 26, 80}},
+          .quiet = lamps[1]},
          {.what = "lamp 1 dark above 40",
           .off = {"364=1", "562=0"},
           .on = {"364=1", "562=50"},
-          .box = {1, 20, 26, 44},
+          .box = lamps[0],
           .changes = false},
      }});
 

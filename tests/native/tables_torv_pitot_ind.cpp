@@ -1,5 +1,6 @@
 // The pitot heat indicator: one power-gated lit lamp, no click areas.
 #include "gauge_tables.h"
+#include "tools/artgen/gauges/torv_pitot_ind.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ const bool registered = register_gauge_table(
          {.what = "pitot heat lamp lit",
           .off = {"364=1", "13=0"},
           .on = {"364=1", "13=1"},
-          .box = {64, 94, 87, 117},
+          .box = artgen::boxes::torv_pitot_ind::kLamp,
           .changes = true,
           .colour = PixelProbe::RED,
           .night = PixelProbe::STAYS_BRIGHT},

@@ -1,9 +1,11 @@
 // The propeller pitch gauge: four switches on their own variables, no gate;
 // each switch has a lower area, then an upper one.
 #include "gauge_tables.h"
+#include "tools/artgen/gauges/torv_prop.h"
 
 namespace {
 
+using artgen::boxes::torv_prop::kSwitches;
 constexpr auto icon = ELEMENT_KIND_ICON;
 constexpr uint32_t single = MOUSE_LEFT_SINGLE;
 
@@ -28,9 +30,9 @@ const bool registered = register_gauge_table(
          {.what = "switch 1 down",
           .off = {"559=0"},
           .on = {"559=1"},
-          .box = {6, 2, 21, 48},
+          .box = spanning(kSwitches[0].up, kSwitches[0].down),
           .changes = true,
-          .quiet = PixelBox{35, 2, 50, 48}},
+          .quiet = spanning(kSwitches[1].up, kSwitches[1].down)},
      }});
 
 }  // namespace

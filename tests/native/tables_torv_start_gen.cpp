@@ -1,9 +1,11 @@
 // The engine start and generator gauge: four start buttons and four
 // generator switches, all power-gated; the buttons repeat while held.
 #include "gauge_tables.h"
+#include "tools/artgen/gauges/torv_start_gen.h"
 
 namespace {
 
+namespace boxes = artgen::boxes::torv_start_gen;
 constexpr auto icon = ELEMENT_KIND_ICON;
 constexpr uint32_t single = MOUSE_LEFT_SINGLE;
 constexpr uint32_t repeat = MOUSE_LEFT_REPEAT;
@@ -33,19 +35,19 @@ const bool registered = register_gauge_table(
          {.what = "button 1 lit",
           .off = {"364=1", "563=0"},
           .on = {"364=1", "563=1"},
-          .box = {12, 21, 31, 39},
+          .box = boxes::kButtons[0],
           .changes = true,
           .night = PixelProbe::DIMS,
-          .quiet = PixelBox{48, 21, 67, 39}},
+          .quiet = boxes::kButtons[1]},
          {.what = "switch 1 up",
           .off = {"364=1", "565=0"},
           .on = {"364=1", "565=1"},
-          .box = {16, 41, 26, 73},
+          .box = spanning(boxes::kToggles[0].down, boxes::kToggles[0].up),
           .changes = true},
          {.what = "button 1 unlit with the gate closed",
           .off = {"364=0", "563=0"},
           .on = {"364=0", "563=1"},
-          .box = {12, 21, 31, 39},
+          .box = boxes::kButtons[0],
           .changes = false},
      }});
 

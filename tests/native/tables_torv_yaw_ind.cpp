@@ -1,8 +1,11 @@
 // The yaw damper gauge: a switch and a lamp on the same variable 114, the
 // lamp power-gated and bright.
 #include "gauge_tables.h"
+#include "tools/artgen/gauges/torv_yaw_ind.h"
 
 namespace {
+
+namespace boxes = artgen::boxes::torv_yaw_ind;
 
 const bool registered = register_gauge_table(
     {.name = "torv_yaw_ind",
@@ -16,17 +19,17 @@ const bool registered = register_gauge_table(
          {.what = "switch up, lamp dark with the gate closed",
           .off = {"364=0", "114=0"},
           .on = {"364=0", "114=1"},
-          .box = {41, 0, 62, 60},
+          .box = spanning(boxes::kSwitchDown, boxes::kSwitchUp),
           .changes = true,
-          .quiet = PixelBox{116, 6, 144, 33}},
+          .quiet = boxes::kLamps[0]},
          {.what = "yaw damper lamp lit",
           .off = {"364=1", "114=0"},
           .on = {"364=1", "114=1"},
-          .box = {116, 6, 144, 33},
+          .box = boxes::kLamps[0],
           .changes = true,
           .colour = PixelProbe::RED,
           .night = PixelProbe::STAYS_BRIGHT,
-          .quiet = PixelBox{116, 76, 144, 104}},
+          .quiet = boxes::kLamps[1]},
      }});
 
 }  // namespace

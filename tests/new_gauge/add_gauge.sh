@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Adds a twelfth gauge to a copy of the source tree in exactly the steps
-# docs/ARCHITECTURE.md gives (its folder, its art file, its table, one line
-# in GAUGES), then builds that gauge alone and runs its checks: its art drawn
-# and held to its table, its records natively and on the built module under
-# Wine, the module file check, and the bench on it (validate, life cycle,
-# clicks, pixel probes).
+# docs/ARCHITECTURE.md gives (its folder, its art file and header, its
+# table, one line in GAUGES), then builds that gauge alone and runs its
+# checks: its art drawn and held to its table, its records natively and on
+# the built module under Wine, the module file check, and the bench on it
+# (validate, life cycle, clicks, pixel probes).
 #
 # Usage: add_gauge.sh SOURCE_DIR WORK_DIR WINE_PREFIX
 # The new gauge is a copy of the pitot heat indicator named torv_test_ind.
@@ -30,9 +30,11 @@ cp -r "gauges/indicator/$from" "gauges/indicator/$new"
 sed -i "s/$from/$new/g; s/Pitot Heat Indicator/Test Heat Indicator/" \
   "gauges/indicator/$new/gauge.cpp"
 
-echo "== 2. its art file"
-sed "s/$from/$new/g" "tools/artgen/gauges/$from.cpp" \
-  >"tools/artgen/gauges/$new.cpp"
+echo "== 2. its art file and its art header"
+for ext in cpp h; do
+  sed "s/$from/$new/g" "tools/artgen/gauges/$from.$ext" \
+    >"tools/artgen/gauges/$new.$ext"
+done
 
 echo "== 3. its table"
 sed "s/$from/$new/g; s/Pitot Heat Indicator/Test Heat Indicator/" \

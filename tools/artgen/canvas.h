@@ -8,6 +8,8 @@
 
 #include <vector>
 
+#include "tools/artgen/box.h"
+
 namespace artgen {
 
 struct Rgb {
@@ -21,24 +23,6 @@ constexpr Rgb rgb8(int r, int g, int b) {
 Rgb mix(Rgb a, Rgb b, float t);  // a at t = 0, b at t = 1
 Rgb operator*(Rgb c, float k);
 Rgb operator+(Rgb a, Rgb b);
-
-struct Vec2 {
-  float x = 0, y = 0;
-};
-inline Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
-inline Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
-inline Vec2 operator*(Vec2 a, float k) { return {a.x * k, a.y * k}; }
-
-// Inclusive pixel bounds, as boxes are given for the gauges: x0..x1, y0..y1.
-struct Box {
-  int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
-  int width() const { return x1 - x0 + 1; }
-  int height() const { return y1 - y0 + 1; }
-  Vec2 centre() const { return {(x0 + x1 + 1) * 0.5f, (y0 + y1 + 1) * 0.5f}; }
-  bool contains(int x, int y) const {
-    return x >= x0 && x <= x1 && y >= y0 && y <= y1;
-  }
-};
 
 class Canvas {
  public:

@@ -1,6 +1,8 @@
 // Propeller beta warning display: four red warning lamps in a black band,
 // an engraved plate lettered PROP BETA WARNING over NTC INDICATE, and under
 // it a row of four amber NTC lamps that never light.
+#include "tools/artgen/gauges/torv_beta_warn.h"
+
 #include <cstdint>
 
 #include "tools/artgen/gauge_art.h"
@@ -20,10 +22,10 @@ struct WarningLamp {
   Box lamp;     // in the band, above its NTC lamp
 };
 constexpr WarningLamp kWarnings[] = {
-    {0x1100, {6, 4, 30, 28}},
-    {0x1200, {38, 4, 62, 27}},
-    {0x1300, {96, 4, 120, 27}},
-    {0x1400, {127, 4, 151, 27}},
+    {0x1100, boxes::torv_beta_warn::kWarningLamps[0]},
+    {0x1200, boxes::torv_beta_warn::kWarningLamps[1]},
+    {0x1300, boxes::torv_beta_warn::kWarningLamps[2]},
+    {0x1400, boxes::torv_beta_warn::kWarningLamps[3]},
 };
 // Centred on x 15, 48, 109 and 141.
 constexpr Box kNtcLamps[] = {{1, 77, 29, 105},

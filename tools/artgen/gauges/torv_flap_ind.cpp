@@ -1,6 +1,8 @@
 // Flap position indicator: the guarded emergency flap switch, the hydraulic
 // pressure lamp, the flap dial with its 0 to 45 scale, the flap speed
 // placard, and the needle the host turns over the dial.
+#include "tools/artgen/gauges/torv_flap_ind.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -18,23 +20,17 @@ namespace {
 constexpr int kWidth = 220, kHeight = 300;
 constexpr uint32_t kSeed = 100;
 
-// The needle turns about pixel (70, 194); geometry works on pixel centres.
-constexpr Vec2 kPivot{70.5f, 194.5f};
+namespace boxes = artgen::boxes::torv_flap_ind;
+using boxes::ScalePoint, boxes::kScale;
+
+// The needle turns about its pixel; geometry works on pixel centres.
+constexpr Vec2 kPivot{boxes::kPivotX + 0.5f, boxes::kPivotY + 0.5f};
 constexpr float kBezel = 57.0f, kFace = 54.5f;
 
-// The needle's calibration points: where it points for each scale value.
-// Each is the pixel at which its white tick sits.
-struct ScalePoint {
-  int x, y;
-  int value;
-};
-constexpr ScalePoint kScale[] = {
-    {74, 149, 0}, {100, 161, 15}, {114, 187, 25}, {112, 215, 35}, {93, 236, 45},
-};
-
 // The needle bitmap: its turning point and how far it reaches.
-constexpr int kNeedleWidth = 64, kNeedleHeight = 8;
-constexpr Vec2 kNeedlePivot{22.5f, 3.5f};  // pixel (22, 3)
+using boxes::kNeedleWidth, boxes::kNeedleHeight;
+constexpr Vec2 kNeedlePivot{boxes::kNeedlePivotX + 0.5f,
+                            boxes::kNeedlePivotY + 0.5f};
 
 // Ticks start just inside the reach of the needle's tip (41 pixels), so the
 // tip lands on them, and run out to the rim through their calibration
@@ -68,7 +64,7 @@ void draw_guarded_switch(Canvas& c) {
 }
 
 void draw_pressure_lamp(Canvas& c) {
-  box_lamp(c, {178, 16, 189, 26}, colours::kLampRed, false);
+  box_lamp(c, boxes::kPressureLamp, colours::kLampRed, false);
   TextStyle label;
   label.face = Face::kBold;
   label.shadow = 0.6f;

@@ -2,7 +2,10 @@
 // fuel cock levers under FUEL CUTOFF. Each lever lies down in its column,
 // lettered CUT OFF, or stands raised with its gate mechanism showing,
 // lettered OPEN.
+#include "tools/artgen/gauges/torv_fuel_cocks.h"
+
 #include <cstdint>
+#include <iterator>
 
 #include "tools/artgen/gauge_art.h"
 #include "tools/artgen/parts.h"
@@ -13,20 +16,16 @@ namespace {
 
 constexpr int kWidth = 121, kHeight = 106;
 
-struct Lever {
-  uint16_t id;  // lying down; raised is id + 1
-  int x0, x1;   // its column
-};
-
-// Left to right; the ids do not follow the columns.
-constexpr Lever kLevers[] = {
-    {0x2500, 3, 23}, {0x2400, 34, 54}, {0x2700, 66, 86}, {0x2800, 96, 116}};
-constexpr int kLyingTop = 52, kRaisedTop = 50;
+namespace boxes = artgen::boxes::torv_fuel_cocks;
+using boxes::Lever, boxes::kLevers;
+static_assert(kLevers[0].lying.y1 == kHeight - 1);
+constexpr uint16_t kLeverIds[] = {0x2500, 0x2400, 0x2700, 0x2800};
+static_assert(std::size(kLeverIds) == std::size(kLevers));
 // Rows of the position legends: OPEN between the raised lever's spring and
 // its pivot bolt, CUT OFF low on the lying lever's body, where it is
 // narrowest but still wide enough.
-constexpr Box kOpenPlate{0, 89, 0, 96};
-constexpr Box kCutoffRows{0, 84, 0, 93};
+constexpr Box kOpenPlate{0, boxes::kOpenTop, 0, boxes::kOpenBottom};
+constexpr Box kCutoffRows{0, boxes::kCutoffTop, 0, boxes::kCutoffBottom};
 
 Canvas background() {
   Canvas c(kWidth, kHeight);
@@ -47,7 +46,7 @@ Canvas background() {
 // What each position means, lettered where only that position shows it:
 // OPEN on a small plate across the gate that a raised lever bares, CUT OFF
 // on the body of a lever lying over it.
-void position_legend(Canvas& c, const Lever& l, bool raised) {
+void position_legend(Canvas& c, const Box& l, bool raised) {
   TextStyle legend;
   const float cx = (l.x0 + l.x1 + 1) / 2.0f;
   if (raised) {
@@ -65,15 +64,15 @@ void position_legend(Canvas& c, const Lever& l, bool raised) {
 void torv_fuel_cocks(GaugeArt& art) {
   const Canvas bg = background();
   art.background(0x2200, bg);
-  for (const Lever& l : kLevers) {
+  for (size_t i = 0; i < std::size(kLeverIds); ++i) {
+    const Lever& l = kLevers[i];
     for (bool raised : {false, true}) {
       Canvas c = bg.underlay();
-      const Box column{l.x0, raised ? kRaisedTop : kLyingTop, l.x1,
-                       kHeight - 1};
+      const Box column = raised ? l.raised : l.lying;
       fuel_cock_lever(c, column, raised);
       c.clip_to(column);
-      position_legend(c, l, raised);
-      art.overlay(l.id + (raised ? 1 : 0), c);
+      position_legend(c, column, raised);
+      art.overlay(kLeverIds[i] + (raised ? 1 : 0), c);
     }
   }
 }

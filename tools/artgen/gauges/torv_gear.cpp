@@ -1,6 +1,8 @@
 // Landing gear panel: three green down-and-locked lamps over LG NG RG, three
 // red in-transit lamps, the gear lever in its slot, the horn test switch,
 // the emergency release placard and the guarded downlock override button.
+#include "tools/artgen/gauges/torv_gear.h"
+
 #include <cstdint>
 
 #include "tools/artgen/gauge_art.h"
@@ -9,6 +11,8 @@
 
 namespace artgen::gauges {
 namespace {
+
+namespace boxes = artgen::boxes::torv_gear;
 
 constexpr int kWidth = 225, kHeight = 302;
 constexpr uint32_t kSeed = 2000;
@@ -25,14 +29,14 @@ constexpr float kRedLens = 5.0f, kRedHolder = 8.4f;
 constexpr int kDarkHeight = 100;
 
 constexpr GearLamp kGreens[] = {
-    {0x2100, {106.5f, 16.5f}, {97, 6, 115, 25}, 34},    // NG
-    {0x2200, {71.5f, 25.0f}, {63, 15, 79, 34}, 43},     // LG
-    {0x2300, {141.8f, 25.5f}, {132, 16, 151, 34}, 46},  // RG
+    {0x2100, {106.5f, 16.5f}, boxes::kNgGreen, 34},
+    {0x2200, {71.5f, 25.0f}, boxes::kLgGreen, 43},
+    {0x2300, {141.8f, 25.5f}, boxes::kRgGreen, 46},
 };
 constexpr GearLamp kReds[] = {
-    {0x2400, {105.2f, 86.8f}, {97, 78, 113, 95}, 102},  // NG
-    {0x2500, {76.2f, 80.2f}, {68, 72, 84, 88}, 97},     // LG
-    {0x2600, {133.6f, 80.2f}, {125, 72, 142, 88}, 97},  // RG
+    {0x2400, {105.2f, 86.8f}, boxes::kNgRed, 102},
+    {0x2500, {76.2f, 80.2f}, boxes::kLgRed, 97},
+    {0x2600, {133.6f, 80.2f}, boxes::kRgRed, 97},
 };
 
 constexpr Box kSlot{89, 121, 123, 222};
@@ -157,7 +161,7 @@ void wheel_knob(Canvas& c, Box knob) {
 Canvas lever(const Canvas& bg, bool down) {
   Canvas c = bg.underlay();
   const float cx = down ? 107.5f : 106.5f;
-  const Box knob = down ? Box{99, 197, 116, 245} : Box{98, 103, 115, 151};
+  const Box knob = down ? boxes::kKnobDown : boxes::kKnobUp;
   const Vec2 shaft_from{cx, down ? 125.0f : 221.5f};
   const Vec2 shaft_to{cx, down ? 200.0f : 148.0f};
   const Shape shaft = tapered(shaft_from, shaft_to, 2.6f, 4.2f);

@@ -1,6 +1,8 @@
 // Cockpit lights panel on black: COCKPIT LIGHTS over five dimmer knobs, each
 // between its label and its OFF and BRIGHT marks. Only the PANEL knob turns
 // (the overlay); the other four are drawn into the background at OFF.
+#include "tools/artgen/gauges/torv_int_lgt.h"
+
 #include <cmath>
 #include <numbers>
 #include <string_view>
@@ -26,9 +28,14 @@ struct Place {
   Vec2 knob;        // centre
 };
 
-constexpr Place kPanel{"PANEL",          "",
-                       {60, 19, 80, 23}, {51, 67, 61, 71},
-                       {69, 67, 90, 71}, {71.0f, 49.0f}};
+namespace boxes = artgen::boxes::torv_int_lgt;
+
+constexpr Place kPanel{"PANEL",
+                       "",
+                       {60, 19, 80, 23},
+                       boxes::kPanelOff,
+                       boxes::kPanelBright,
+                       boxes::kPanelKnobCentre};
 constexpr Place kFixed[] = {
     {"OVERHEAD",
      "FLOOD",
@@ -56,7 +63,7 @@ constexpr Place kFixed[] = {
      {127.0f, 115.5f}},
 };
 
-constexpr Box kKnobBox{53, 32, 88, 65};  // the PANEL knob's overlay
+constexpr Box kKnobBox = boxes::kPanelKnob;  // the PANEL knob's overlay
 constexpr float kKnobRadius = 16.0f;
 
 // The angle, clockwise from straight up, at which `to` lies seen from `from`.

@@ -1,6 +1,8 @@
 // Exterior lights panel on black: five toggle switches under EXTERIOR
 // LIGHTS, labelled NAV BEACON LAND TAXI FORMATN above and OFF below, and
 // small grey marks in the corners. The one background drawn in 24 bits.
+#include "tools/artgen/gauges/torv_lights.h"
+
 #include <algorithm>
 #include <tuple>
 
@@ -13,28 +15,31 @@ namespace {
 
 constexpr int kWidth = 154, kHeight = 95;
 
+namespace boxes = artgen::boxes::torv_lights;
+
 struct Switch {
   uint16_t id;  // lever down; lever up is id + 1
   const char* label;
   Box label_box;
   Box off_box;
-  int x0, x1;  // the column the switch takes
+  boxes::Switch places;  // the rows each image may use, in its column
 };
 
 // Left to right; the ids do not follow the columns.
 constexpr Switch kSwitches[] = {
-    {0x1600, "NAV", {5, 20, 18, 25}, {5, 62, 18, 66}, 3, 18},
-    {0x1500, "BEACON", {26, 20, 56, 25}, {35, 62, 48, 66}, 33, 48},
-    {0x1800, "LAND", {65, 20, 84, 25}, {68, 62, 81, 66}, 66, 81},
-    {0x1900, "TAXI", {95, 20, 110, 25}, {96, 62, 109, 66}, 96, 111},
-    {0x2000, "FORMATN", {115, 20, 149, 25}, {126, 62, 139, 66}, 125, 140},
+    {0x1600, "NAV", {5, 20, 18, 25}, {5, 62, 18, 66}, boxes::kSwitches[0]},
+    {0x1500, "BEACON", {26, 20, 56, 25}, {35, 62, 48, 66}, boxes::kSwitches[1]},
+    {0x1800, "LAND", {65, 20, 84, 25}, {68, 62, 81, 66}, boxes::kSwitches[2]},
+    {0x1900, "TAXI", {95, 20, 110, 25}, {96, 62, 109, 66}, boxes::kSwitches[3]},
+    {0x2000,
+     "FORMATN",
+     {115, 20, 149, 25},
+     {126, 62, 139, 66},
+     boxes::kSwitches[4]},
 };
 
-// Rows each switch image may use. The lever stops short of the label and
-// of OFF, so both stay legible whichever way it is thrown; the nut sits on
-// the rows both throws share.
-constexpr int kUpTop = 22, kUpBottom = 51;
-constexpr int kDownTop = 37;  // down to row 66
+// The lever stops short of the label and of OFF, so both stay legible
+// whichever way it is thrown.
 constexpr int kLeverUpEnd = 27, kLeverDownEnd = 60;
 constexpr int kLeverDownClip = 61;  // its shadow stays off OFF
 
@@ -74,14 +79,15 @@ Canvas background() {
 
 Canvas toggle(const Canvas& bg, const Switch& s, bool up) {
   Canvas c = bg.underlay();
-  c.clip_to(
-      {s.x0, up ? kUpTop : kDownTop, s.x1, up ? kUpBottom : kLeverDownClip});
+  const Box& down = s.places.down;
+  const Box& up_place = s.places.up;
+  c.clip_to(up ? up_place : Box{down.x0, down.y0, down.x1, kLeverDownClip});
   // Narrower than the column, so the nut is smaller than the rows both
   // throws share, and centred on it.
-  const int x0 = s.x0 + 2, x1 = s.x1 - 2;
+  const int x0 = down.x0 + 2, x1 = down.x1 - 2;
   toggle_switch(c,
-                up ? Box{x0, kLeverUpEnd, x1, kUpBottom - 2}
-                   : Box{x0, kDownTop + 1, x1, kLeverDownEnd},
+                up ? Box{x0, kLeverUpEnd, x1, up_place.y1 - 2}
+                   : Box{x0, down.y0 + 1, x1, kLeverDownEnd},
                 up);
   return c;
 }

@@ -1,6 +1,8 @@
 // Oil pressure caution display: an engraved plate lettered OIL PRESS with the
 // engine numbers 1 to 4, and a red caution lamp beside each number, two on
 // either side of the plate.
+#include "tools/artgen/gauges/torv_oil_press.h"
+
 #include <cstdint>
 
 #include "tools/artgen/gauge_art.h"
@@ -20,11 +22,12 @@ struct CautionLamp {
   const char* label;
 };
 
+constexpr auto& kLampBoxes = boxes::torv_oil_press::kLamps;
 constexpr CautionLamp kLamps[] = {
-    {0x1800, {1, 20, 26, 44}, {35, 26, 44, 38}, "1"},
-    {0x2800, {3, 57, 26, 80}, {35, 63, 44, 75}, "2"},
-    {0x2900, {153, 21, 176, 44}, {134, 27, 143, 39}, "3"},
-    {0x3000, {153, 57, 177, 80}, {134, 63, 143, 75}, "4"},
+    {0x1800, kLampBoxes[0], {35, 26, 44, 38}, "1"},
+    {0x2800, kLampBoxes[1], {35, 63, 44, 75}, "2"},
+    {0x2900, kLampBoxes[2], {134, 27, 143, 39}, "3"},
+    {0x3000, kLampBoxes[3], {134, 63, 143, 75}, "4"},
 };
 
 constexpr Box kPlate{30, 6, 148, 78};

@@ -1,5 +1,7 @@
 // Pitot heat indicator: a round black instrument face in a steel bezel,
 // lettered PITOT HEAT over a white bar, with one red lamp below the bar.
+#include "tools/artgen/gauges/torv_pitot_ind.h"
+
 #include <cstdint>
 
 #include "tools/artgen/gauge_art.h"
@@ -14,7 +16,7 @@ constexpr uint32_t kSeed = 100;
 constexpr Vec2 kCentre{75, 75};
 constexpr float kBezel = 72.5f, kFace = 63.5f;
 constexpr Box kBar{13, 69, 136, 76};
-constexpr Box kLamp{64, 94, 87, 117};
+constexpr Box kLamp = boxes::torv_pitot_ind::kLamp;
 
 Canvas background() {
   Canvas c(kSize, kSize);

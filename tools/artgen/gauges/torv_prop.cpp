@@ -1,6 +1,9 @@
 // Propeller pitch panel: black, PROP PITCH across the top, HI and LO between
 // the middle switches, and four toggle switches thrown up to HI or down to LO.
+#include "tools/artgen/gauges/torv_prop.h"
+
 #include <cstdint>
+#include <iterator>
 
 #include "tools/artgen/gauge_art.h"
 #include "tools/artgen/parts.h"
@@ -11,17 +14,12 @@ namespace {
 
 constexpr int kWidth = 131, kHeight = 49;
 
-struct Switch {
-  uint16_t id;  // lever up; lever down is id + 1
-  int x0, x1;   // its column
-};
-
-// Left to right; the ids do not follow the columns.
-constexpr Switch kSwitches[] = {
-    {0x1700, 6, 21}, {0x1600, 35, 50}, {0x1900, 83, 98}, {0x1800, 112, 127}};
-// The rows of each position. The nut is the same in both, centred between
-// the two ends, so the lever flips about it.
-constexpr Box kUp{0, 2, 0, 32}, kDown{0, 18, 0, 48};
+using boxes::torv_prop::kSwitches;
+constexpr uint16_t kSwitchIds[] = {0x1700, 0x1600, 0x1900, 0x1800};
+static_assert(std::size(kSwitchIds) == std::size(kSwitches));
+// The nut is the same in both positions, centred between the two ends, so
+// the lever flips about it.
+constexpr Box kUp = kSwitches[0].up, kDown = kSwitches[0].down;
 constexpr float kPivotY = (kUp.y0 + kDown.y1 + 1) / 2.0f;
 constexpr float kNutRadius = kUp.y1 + 1 - kPivotY;
 // A slim bat and ball: thrown up, they lie over the PROP PITCH lettering.
@@ -41,16 +39,16 @@ Canvas background() {
 void torv_prop(GaugeArt& art) {
   const Canvas bg = background();
   art.background(0x100, bg);
-  for (const Switch& s : kSwitches) {
+  for (size_t i = 0; i < std::size(kSwitchIds); ++i) {
     for (bool up : {true, false}) {
       Canvas c = bg.underlay();
       // Shadows fall on black and show nothing: keep them out of the image.
-      const Box rows = up ? kUp : kDown;
-      c.clip_to({s.x0, rows.y0, s.x1, rows.y1});
-      toggle_switch(c, {(s.x0 + s.x1 + 1) / 2.0f, kPivotY}, kNutRadius,
-                    float(up ? rows.y0 : rows.y1 + 1), colours::kChrome,
+      const Box place = up ? kSwitches[i].up : kSwitches[i].down;
+      c.clip_to(place);
+      toggle_switch(c, {(place.x0 + place.x1 + 1) / 2.0f, kPivotY}, kNutRadius,
+                    float(up ? place.y0 : place.y1 + 1), colours::kChrome,
                     kLeverScale);
-      art.overlay(s.id + (up ? 0 : 1), c);
+      art.overlay(kSwitchIds[i] + (up ? 0 : 1), c);
     }
   }
 }

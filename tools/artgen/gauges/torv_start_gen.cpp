@@ -1,6 +1,8 @@
 // Engine start and generator panel on black: four round start buttons under
 // ENGINE START, PUSH TO START and PULL TO RESET, grey when unlit and white
 // when lit, and four generator toggle switches under GENERATORS.
+#include "tools/artgen/gauges/torv_start_gen.h"
+
 #include <utility>
 
 #include "tools/artgen/gauge_art.h"
@@ -12,24 +14,21 @@ namespace {
 
 constexpr int kWidth = 156, kHeight = 75;
 
+namespace boxes = artgen::boxes::torv_start_gen;
+
 struct Column {
   uint16_t button;  // unlit image; the lit one is id + 1
   Box button_box;
   uint16_t toggle;  // lever down; lever up is id + 1
-  int toggle_x0, toggle_x1;
+  boxes::Toggle toggle_places;
 };
 
 constexpr Column kColumns[] = {
-    {0x1100, {12, 21, 31, 39}, 0x1500, 16, 26},
-    {0x1200, {48, 21, 67, 39}, 0x1600, 53, 63},
-    {0x1300, {89, 21, 108, 39}, 0x1700, 93, 103},
-    {0x1400, {124, 21, 143, 39}, 0x1800, 129, 139},
+    {0x1100, boxes::kButtons[0], 0x1500, boxes::kToggles[0]},
+    {0x1200, boxes::kButtons[1], 0x1600, boxes::kToggles[1]},
+    {0x1300, boxes::kButtons[2], 0x1700, boxes::kToggles[2]},
+    {0x1400, boxes::kButtons[3], 0x1800, boxes::kToggles[3]},
 };
-
-// Rows each switch image may use: the lever thrown down or up, the nut on
-// the rows both share.
-constexpr int kDownTop = 52, kDownBottom = 73;
-constexpr int kUpTop = 41, kUpBottom = 61;
 
 constexpr float kLeverScale = 6.5f;
 
@@ -60,18 +59,20 @@ Canvas button(const Canvas& bg, const Column& col, bool lit) {
   return c;
 }
 
+// Each switch image draws only in its place: the lever thrown down or up,
+// the nut on the rows both share.
 Canvas toggle(const Canvas& bg, const Column& col, bool up) {
   Canvas c = bg.underlay();
-  c.clip_to({col.toggle_x0, up ? kUpTop : kDownTop, col.toggle_x1,
-             up ? kUpBottom : kDownBottom});
+  const Box& down = col.toggle_places.down;
+  const Box& place = up ? col.toggle_places.up : down;
+  c.clip_to(place);
   // The nut one pixel narrower each side than the column, so it fits the
   // rows shared by both throws and stays put when the lever moves. A slim
   // bat and ball: thrown up, they lie over the GENERATORS lettering and
   // hide as little of it as they can.
-  const float nut_r = (col.toggle_x1 - col.toggle_x0 - 1) / 2.0f;
-  const Vec2 pivot{(col.toggle_x0 + col.toggle_x1 + 1) / 2.0f,
-                   kDownTop + nut_r};
-  toggle_switch(c, pivot, nut_r, float(up ? kUpTop : kDownBottom - 1),
+  const float nut_r = (down.x1 - down.x0 - 1) / 2.0f;
+  const Vec2 pivot{(down.x0 + down.x1 + 1) / 2.0f, down.y0 + nut_r};
+  toggle_switch(c, pivot, nut_r, float(up ? place.y0 : down.y1 - 1),
                 colours::kChrome, kLeverScale);
   return c;
 }

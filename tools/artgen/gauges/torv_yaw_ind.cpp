@@ -2,6 +2,8 @@
 // its red lamp, and a lower ANTI-SKID plate with a switch drawn in its down
 // position, its right edge cut away in two bays that hold two more red
 // lamps.
+#include "tools/artgen/gauges/torv_yaw_ind.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -21,15 +23,14 @@ constexpr Box kLowerPlate{0, 70, kWidth - 1, kHeight - 1};
 
 // The yaw damper switch: lever down (OFF) and lever up share the nut,
 // centred between the ends of the two positions.
-constexpr Box kSwitchDown{41, 19, 62, 60}, kSwitchUp{41, 0, 62, 41};
+using boxes::torv_yaw_ind::kSwitchDown, boxes::torv_yaw_ind::kSwitchUp;
 constexpr Vec2 kSwitchPivot{(kSwitchDown.x0 + kSwitchDown.x1 + 1) / 2.0f,
                             (kSwitchUp.y0 + kSwitchDown.y1 + 1) / 2.0f};
 constexpr float kSwitchNut = kSwitchUp.y1 + 1 - kSwitchPivot.y;
 constexpr float kLeverScale = 12;  // slim: the lever lies over its lettering
 
 // The three lamps, top (yaw damper) first; each image draws them only here.
-constexpr Box kLamps[] = {
-    {116, 6, 144, 33}, {116, 76, 144, 104}, {116, 129, 144, 157}};
+using boxes::torv_yaw_ind::kLamps;
 constexpr float kLampHolder = 13.8f, kLampLens = 8.4f;
 constexpr float kBayRadius = 18;  // the lower lamps' cut-outs
 

@@ -91,11 +91,6 @@ inline bool inside(const Box& inner, const Box& outer) {
          inner.y1 <= outer.y1;
 }
 
-// The box shrunk by dx at either side and dy at top and bottom.
-inline Box inset(const Box& b, int dx, int dy) {
-  return {b.x0 + dx, b.y0 + dy, b.x1 - dx, b.y1 - dy};
-}
-
 // An overlay drawn only inside `place` and reaching across at least `reach`.
 inline void check_drawn_within(const ReadBmp& b, const Box& place,
                                const Box& reach) {
@@ -152,10 +147,21 @@ inline void check_smooth_rim(const ReadBmp& lit, const Box& box) {
   CHECK(darkest * 5 >= brightest * 4);
 }
 
+inline bool overlap(const Box& a, const Box& b) {
+  return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
+}
+
 // Each lamp, unlit and lit, is an overlay of the gauge's frame that fills its
 // box, within a pixel, and draws nothing else; lit it glows clearly brighter.
+// No two lamps share a pixel, so none hides or lights another.
 inline void check_round_lamps(const std::string& gauge,
                               std::span<const Lamp> lamps, Frame frame) {
+  for (size_t i = 0; i < lamps.size(); ++i)
+    for (size_t j = i + 1; j < lamps.size(); ++j) {
+      INFO("lamps ", bitmap_name(lamps[i].id), " and ",
+           bitmap_name(lamps[j].id));
+      CHECK(!overlap(lamps[i].box, lamps[j].box));
+    }
   for (const Lamp& lamp : lamps) {
     for (uint16_t id : {lamp.id, uint16_t(lamp.id + 1)}) {
       INFO("bitmap ", bitmap_name(id));

@@ -2,6 +2,7 @@
 // its box in the black band, dark or glowing; the plate lettered below it.
 #include <doctest/doctest.h>
 
+#include "tools/artgen/gauges/torv_beta_warn.h"
 #include "tools/artgen/tests/art_checks.h"
 
 namespace artgen {
@@ -10,11 +11,12 @@ namespace {
 using namespace test;
 
 constexpr Frame kFrame{158, 117};
+constexpr auto& kLampBoxes = boxes::torv_beta_warn::kWarningLamps;
 constexpr Lamp kLamps[] = {
-    {0x1100, {6, 4, 30, 28}},
-    {0x1200, {38, 4, 62, 27}},
-    {0x1300, {96, 4, 120, 27}},
-    {0x1400, {127, 4, 151, 27}},
+    {0x1100, kLampBoxes[0]},
+    {0x1200, kLampBoxes[1]},
+    {0x1300, kLampBoxes[2]},
+    {0x1400, kLampBoxes[3]},
 };
 
 TEST_CASE("beta warning art: each lamp in its box, unlit dark, lit bright") {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "tools/artgen/gauges/torv_flap_ind.h"
 #include "tools/artgen/tests/art_checks.h"
 
 namespace artgen {
@@ -14,15 +15,7 @@ namespace {
 
 using namespace test;
 
-constexpr int kPivotX = 70, kPivotY = 194;            // on the background
-constexpr int kNeedlePivotX = 22, kNeedlePivotY = 3;  // on the needle
-
-struct ScalePoint {
-  int x, y, value;
-};
-constexpr ScalePoint kScale[] = {
-    {74, 149, 0}, {100, 161, 15}, {114, 187, 25}, {112, 215, 35}, {93, 236, 45},
-};
+using namespace boxes::torv_flap_ind;
 
 ReadBmp drawn(uint16_t id) { return read_drawn("torv_flap_ind", id); }
 
@@ -30,7 +23,8 @@ TEST_CASE("flap indicator art: two bitmaps of their sizes and roles") {
   CHECK(drawn_bitmaps("torv_flap_ind").size() == 2);
   const ReadBmp bg =
       read_checked("torv_flap_ind", 0x100, Role::kBackground, {220, 300});
-  read_checked("torv_flap_ind", 0x1100, Role::kNeedle, {64, 8});
+  read_checked("torv_flap_ind", 0x1100, Role::kNeedle,
+               {kNeedleWidth, kNeedleHeight});
   CHECK(std::count(bg.pixels.begin(), bg.pixels.end(), Rgb8{}) == 0);
 }
 
@@ -155,8 +149,8 @@ TEST_CASE("flap indicator art: the needle covers no lettering at any reading") {
 
 TEST_CASE("flap indicator art: lettering, lamp and dial in their places") {
   const ReadBmp bg = drawn(0x100);
-  const Box guard{0, 0, 90, 45}, emerg{4, 50, 92, 59}, lamp{178, 16, 189, 26},
-      hyd{131, 52, 216, 76}, dial{11, 138, 131, 254},
+  const Box guard{0, 0, 90, 45}, emerg{4, 50, 92, 59},
+      lamp = kPressureLamp, hyd{131, 52, 216, 76}, dial{11, 138, 131, 254},
       placard{133, 209, 218, 276};
   CHECK(bright_outside(bg, {guard, emerg, lamp, hyd, dial, placard}, 200) == 0);
   const struct {

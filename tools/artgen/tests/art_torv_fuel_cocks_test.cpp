@@ -4,6 +4,7 @@
 // position means.
 #include <doctest/doctest.h>
 
+#include "tools/artgen/gauges/torv_fuel_cocks.h"
 #include "tools/artgen/tests/art_checks.h"
 
 namespace artgen {
@@ -27,31 +28,29 @@ double red_share(const ReadBmp& b, Box part) {
 constexpr Frame kFrame{121, 106};
 
 TEST_CASE("fuel cock art: each lever in its column, lying red, raised grey") {
-  struct Row {
-    uint16_t id;  // lying; raised is id + 1
-    int x0, x1;   // the column, left to right
-  };
-  const Row rows[] = {
-      {0x2500, 3, 23}, {0x2400, 34, 54}, {0x2700, 66, 86}, {0x2800, 96, 116}};
+  namespace boxes = artgen::boxes::torv_fuel_cocks;
+  const uint16_t ids[] = {0x2500, 0x2400, 0x2700, 0x2800};  // left to right
   CHECK(drawn_bitmaps("torv_fuel_cocks").size() == 9);
-  for (const Row& row : rows) {
+  for (int i = 0; i < 4; ++i) {
     for (bool raised : {false, true}) {
-      const uint16_t id = uint16_t(row.id + (raised ? 1 : 0));
+      const uint16_t id = uint16_t(ids[i] + (raised ? 1 : 0));
       INFO("bitmap ", bitmap_name(id));
       const ReadBmp b =
           read_checked("torv_fuel_cocks", id, Role::kOverlay, kFrame);
-      const int top = raised ? 50 : 52;
-      const Box column{row.x0, top, row.x1, 105};
+      const Box column =
+          raised ? boxes::kLevers[i].raised : boxes::kLevers[i].lying;
+      const int x0 = column.x0, x1 = column.x1, top = column.y0;
       check_drawn_within(b, column, inset(column, 1, 0));
       // The head is red either way; below it the lever or the mechanism.
-      CHECK(red_share(b, {row.x0, top + 3, row.x1, top + 8}) > 0.9);
-      const double below = red_share(b, {row.x0, 66, row.x1, 82});
+      CHECK(red_share(b, {x0, top + 3, x1, top + 8}) > 0.9);
+      const double below = red_share(b, {x0, 66, x1, 82});
       CAPTURE(below);
       CHECK(raised ? below < 0.1 : below > 0.9);
       // The position, lettered in white where only it shows: OPEN across
       // the bared gate, CUT over OFF on the lying lever.
       const Box legend =
-          raised ? Box{row.x0, 89, row.x1, 96} : Box{row.x0, 84, row.x1, 93};
+          raised ? Box{x0, boxes::kOpenTop, x1, boxes::kOpenBottom}
+                 : Box{x0, boxes::kCutoffTop, x1, boxes::kCutoffBottom};
       const Box ink = extent(b, 150, legend);
       CHECK(ink.width() >= (raised ? 13 : 9));
       CHECK(ink.height() >= (raised ? 4 : 9));

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "tools/artgen/gauges/torv_int_lgt.h"
 #include "tools/artgen/tests/art_checks.h"
 
 namespace artgen {
@@ -13,7 +14,8 @@ namespace {
 using namespace test;
 
 constexpr Frame kFrame{159, 173};
-constexpr Box kKnob{53, 32, 88, 65};
+namespace boxes = artgen::boxes::torv_int_lgt;
+constexpr Box kKnob = boxes::kPanelKnob;
 
 // Mean x of the white pixels (bar and arrowhead) below the knob's centre.
 double lower_white_x(const ReadBmp& b) {
@@ -64,12 +66,12 @@ Vec2 pointer_tip(const ReadBmp& b, Vec2 centre) {
 // reads as pointing between the marks.
 TEST_CASE(
     "cockpit lights art: the PANEL pointer on the knob, aimed at its mark") {
-  constexpr Vec2 kCentre{71.0f, 49.0f};
+  constexpr Vec2 kCentre = boxes::kPanelKnobCentre;
   constexpr float kTopRadius = 12.5f;
   const struct {
     uint16_t id;
     Box mark;
-  } cases[] = {{0x1500, {51, 67, 61, 71}}, {0x1501, {69, 67, 90, 71}}};
+  } cases[] = {{0x1500, boxes::kPanelOff}, {0x1501, boxes::kPanelBright}};
   Vec2 tips[2];
   for (int i = 0; i < 2; ++i) {
     INFO("bitmap ", bitmap_name(cases[i].id));
@@ -92,13 +94,13 @@ TEST_CASE("cockpit lights art: black background, lettering in its boxes") {
   const ReadBmp b =
       read_checked("torv_int_lgt", 0x1300, Role::kBackground, kFrame);
   const std::vector<Box> lettering = {
-      {38, 10, 120, 16},                       // COCKPIT LIGHTS
-      {60, 19, 80, 23},   {105, 19, 137, 29},  // upper labels
-      {51, 67, 61, 71},   {103, 67, 113, 71},  // upper OFF
-      {69, 67, 90, 71},   {122, 67, 143, 71},  // upper BRIGHT
-      {11, 82, 40, 95},   {57, 82, 89, 95},   {110, 82, 140, 95},
-      {5, 134, 15, 139},  {53, 134, 63, 139}, {108, 134, 118, 139},
-      {25, 134, 46, 139}, {73, 134, 94, 139}, {124, 134, 145, 139},
+      {38, 10, 120, 16},                        // COCKPIT LIGHTS
+      {60, 19, 80, 23},    {105, 19, 137, 29},  // upper labels
+      boxes::kPanelOff,    {103, 67, 113, 71},  // upper OFF
+      boxes::kPanelBright, {122, 67, 143, 71},  // upper BRIGHT
+      {11, 82, 40, 95},    {57, 82, 89, 95},   {110, 82, 140, 95},
+      {5, 134, 15, 139},   {53, 134, 63, 139}, {108, 134, 118, 139},
+      {25, 134, 46, 139},  {73, 134, 94, 139}, {124, 134, 145, 139},
   };
   check_small_lettering(b, lettering, 4);
   // The four fixed knobs stand between the lettering, none under the

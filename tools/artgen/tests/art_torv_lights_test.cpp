@@ -2,6 +2,7 @@
 // grey corner marks, and five 8-bit switch overlays, each in its column.
 #include <doctest/doctest.h>
 
+#include "tools/artgen/gauges/torv_lights.h"
 #include "tools/artgen/tests/art_checks.h"
 
 namespace artgen {
@@ -14,23 +15,18 @@ constexpr Frame kOverlayFrame{kWidth, kHeight};
 constexpr Frame kBackgroundFrame{kWidth, kHeight, 24};
 
 TEST_CASE("exterior lights art: each switch in its column, lever down or up") {
-  struct Row {
-    uint16_t id;
-    int x0, x1;  // the column
-  };
   // Left to right: NAV, BEACON, LAND, TAXI, FORMATN.
-  const Row rows[] = {
-      {0x1600, 3, 18},   {0x1500, 33, 48},   {0x1800, 66, 81},
-      {0x1900, 96, 111}, {0x2000, 125, 140},
-  };
+  const uint16_t ids[] = {0x1600, 0x1500, 0x1800, 0x1900, 0x2000};
   CHECK(drawn_bitmaps("torv_lights").size() == 11);
-  for (const Row& row : rows)
+  for (int i = 0; i < 5; ++i)
     for (bool up : {false, true}) {
-      const uint16_t id = uint16_t(row.id + up);
+      const uint16_t id = uint16_t(ids[i] + up);
       INFO("bitmap ", bitmap_name(id));
       const Box e = extent(
           read_checked("torv_lights", id, Role::kOverlay, kOverlayFrame));
-      CHECK(inside(e, {row.x0, up ? 22 : 37, row.x1, up ? 51 : 66}));
+      const boxes::torv_lights::Switch& place =
+          boxes::torv_lights::kSwitches[i];
+      CHECK(inside(e, up ? place.up : place.down));
       // The lever reaches well past the nut the two throws share.
       CHECK(e.width() >= 10);
       if (up) CHECK(e.y0 <= 28);

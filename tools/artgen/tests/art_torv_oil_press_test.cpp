@@ -2,6 +2,7 @@
 // only in its own box, dark red unlit and bright red lit; the plate lettered.
 #include <doctest/doctest.h>
 
+#include "tools/artgen/gauges/torv_oil_press.h"
 #include "tools/artgen/tests/art_checks.h"
 
 namespace artgen {
@@ -10,11 +11,12 @@ namespace {
 using namespace test;
 
 constexpr Frame kFrame{179, 84};
+constexpr auto& kLampBoxes = boxes::torv_oil_press::kLamps;
 constexpr Lamp kLamps[] = {
-    {0x1800, {1, 20, 26, 44}},
-    {0x2800, {3, 57, 26, 80}},
-    {0x2900, {153, 21, 176, 44}},
-    {0x3000, {153, 57, 177, 80}},
+    {0x1800, kLampBoxes[0]},
+    {0x2800, kLampBoxes[1]},
+    {0x2900, kLampBoxes[2]},
+    {0x3000, kLampBoxes[3]},
 };
 
 // Mean red and green of the brightest pixels: how strongly a lens glows.

@@ -2,6 +2,7 @@
 // white bar on the face, and the lamp only in its box, dark or glowing.
 #include <doctest/doctest.h>
 
+#include "tools/artgen/gauges/torv_pitot_ind.h"
 #include "tools/artgen/tests/art_checks.h"
 
 namespace artgen {
@@ -10,7 +11,7 @@ namespace {
 using namespace test;
 
 constexpr Frame kFrame{150, 150};
-constexpr Lamp kLamps[] = {{0x1100, {64, 94, 87, 117}}};
+constexpr Lamp kLamps[] = {{0x1100, boxes::torv_pitot_ind::kLamp}};
 constexpr Box kBar{13, 69, 136, 76};
 
 TEST_CASE("pitot heat art: the face lettered over a white bar") {

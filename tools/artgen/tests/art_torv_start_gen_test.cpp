@@ -2,6 +2,7 @@
 // only in its boxes; each button and switch drawn only in its own place.
 #include <doctest/doctest.h>
 
+#include "tools/artgen/gauges/torv_start_gen.h"
 #include "tools/artgen/tests/art_checks.h"
 
 namespace artgen {
@@ -12,25 +13,40 @@ using namespace test;
 constexpr Frame kFrame{156, 75};
 
 TEST_CASE("start and generator art: buttons and switches in their places") {
+  namespace boxes = artgen::boxes::torv_start_gen;
   struct Row {
     uint16_t id;
     Box place;  // nothing drawn outside it
     Box reach;  // the drawing spans at least this
   };
+  // A button fills its place within a pixel; a switch's nut and lever keep
+  // two columns from its sides and a row from its top, its lever down
+  // stopping a row short of the bottom.
+  const auto button = [](uint16_t id, Box place) {
+    return Row{id, place, inset(place, 1, 1)};
+  };
+  const auto lever_down = [](uint16_t id, Box place) {
+    return Row{
+        id, place, {place.x0 + 2, place.y0 + 1, place.x1 - 2, place.y1 - 2}};
+  };
+  const auto lever_up = [](uint16_t id, Box place) {
+    return Row{
+        id, place, {place.x0 + 2, place.y0 + 1, place.x1 - 2, place.y1 - 1}};
+  };
   const Row rows[] = {
-      {0x1100, {12, 21, 31, 39}, {13, 22, 30, 38}},
-      {0x1200, {48, 21, 67, 39}, {49, 22, 66, 38}},
-      {0x1300, {89, 21, 108, 39}, {90, 22, 107, 38}},
-      {0x1400, {124, 21, 143, 39}, {125, 22, 142, 38}},
+      button(0x1100, boxes::kButtons[0]),
+      button(0x1200, boxes::kButtons[1]),
+      button(0x1300, boxes::kButtons[2]),
+      button(0x1400, boxes::kButtons[3]),
       // Switches: lever down, then lever up one id higher.
-      {0x1500, {16, 52, 26, 73}, {18, 53, 24, 71}},
-      {0x1501, {16, 41, 26, 61}, {18, 42, 24, 60}},
-      {0x1600, {53, 52, 63, 73}, {55, 53, 61, 71}},
-      {0x1601, {53, 41, 63, 61}, {55, 42, 61, 60}},
-      {0x1700, {93, 52, 103, 73}, {95, 53, 101, 71}},
-      {0x1701, {93, 41, 103, 61}, {95, 42, 101, 60}},
-      {0x1800, {129, 52, 139, 73}, {131, 53, 137, 71}},
-      {0x1801, {129, 41, 139, 61}, {131, 42, 137, 60}},
+      lever_down(0x1500, boxes::kToggles[0].down),
+      lever_up(0x1501, boxes::kToggles[0].up),
+      lever_down(0x1600, boxes::kToggles[1].down),
+      lever_up(0x1601, boxes::kToggles[1].up),
+      lever_down(0x1700, boxes::kToggles[2].down),
+      lever_up(0x1701, boxes::kToggles[2].up),
+      lever_down(0x1800, boxes::kToggles[3].down),
+      lever_up(0x1801, boxes::kToggles[3].up),
   };
   CHECK(drawn_bitmaps("torv_start_gen").size() == 17);
   for (const Row& row : rows) {

@@ -3,6 +3,7 @@
 // in its place; three red lamps in a column, only the top one lit.
 #include <doctest/doctest.h>
 
+#include "tools/artgen/gauges/torv_yaw_ind.h"
 #include "tools/artgen/tests/art_checks.h"
 
 namespace artgen {
@@ -10,8 +11,7 @@ namespace {
 
 using namespace test;
 
-constexpr Box kLamps[] = {
-    {116, 6, 144, 33}, {116, 76, 144, 104}, {116, 129, 144, 157}};
+using boxes::torv_yaw_ind::kLamps;
 
 constexpr Frame kFrame{150, 174};
 
@@ -24,7 +24,8 @@ TEST_CASE("yaw damper art: the switch down or up, only in its place") {
   const struct {
     uint16_t id;
     Box place;
-  } rows[] = {{0x2900, {41, 19, 62, 60}}, {0x2901, {41, 0, 62, 41}}};
+  } rows[] = {{0x2900, boxes::torv_yaw_ind::kSwitchDown},
+              {0x2901, boxes::torv_yaw_ind::kSwitchUp}};
   for (const auto& row : rows) {
     INFO("bitmap ", bitmap_name(row.id));
     check_drawn_within(overlay(row.id), row.place, inset(row.place, 1, 0));
