@@ -6,6 +6,7 @@ bad_resource_address: the first bitmap's data lies far outside the image.
 unreadable_section: the data section is marked unreadable.
 export_name_outside: the first export name points outside the image.
 import_directory_ffffffff: the import directory's address is 0xFFFFFFFF.
+overlapping_sections: the data section starts where the code does.
 """
 import sys
 
@@ -26,6 +27,9 @@ elif fault == 'export_name_outside':
     pe.set_dword_at_rva(directory.AddressOfNames, 0x7FFFFF00)
 elif fault == 'import_directory_ffffffff':
     pe.OPTIONAL_HEADER.DATA_DIRECTORY[1].VirtualAddress = 0xFFFFFFFF
+elif fault == 'overlapping_sections':
+    code, data = pe.sections[0], pe.sections[1]
+    data.VirtualAddress = code.VirtualAddress
 else:
     sys.exit(f'unknown fault {fault}')
 pe.write(target)
