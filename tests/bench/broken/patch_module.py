@@ -7,6 +7,7 @@ unreadable_section: the data section is marked unreadable.
 export_name_outside: the first export name points outside the image.
 import_directory_ffffffff: the import directory's address is 0xFFFFFFFF.
 overlapping_sections: the data section starts where the code does.
+odd_file_alignment: the file alignment is 0x300, not a power of two.
 """
 import sys
 
@@ -30,6 +31,8 @@ elif fault == 'import_directory_ffffffff':
 elif fault == 'overlapping_sections':
     code, data = pe.sections[0], pe.sections[1]
     data.VirtualAddress = code.VirtualAddress
+elif fault == 'odd_file_alignment':
+    pe.OPTIONAL_HEADER.FileAlignment = 0x300
 else:
     sys.exit(f'unknown fault {fault}')
 pe.write(target)
