@@ -1,40 +1,31 @@
 #include "bench/pe.h"
 
 #include <cstring>
+#include <optional>
+#include <type_traits>
 
 #include "bench/error.h"
+#include "bench/pe_format.h"
 
 namespace bench {
 namespace {
 
-constexpr uint16_t MACHINE_I386 = 0x14C;
-constexpr uint16_t MAGIC_PE32 = 0x10B;
-constexpr uint16_t CHARACTERISTIC_DLL = 0x2000;
-constexpr uint32_t SECTION_EXECUTE = 0x20000000;
-constexpr uint32_t SECTION_READ = 0x40000000;
-constexpr uint32_t SECTION_WRITE = 0x80000000;
+using namespace pe_format;
+
 constexpr uint32_t MAX_SECTIONS = 96;
 constexpr uint32_t MAX_LIST = 4096;  // exports, imported names, resources
 constexpr uint32_t MAX_LIBRARIES = 64;
 constexpr uint32_t MAX_NAME = 256;
-constexpr uint32_t RESOURCE_BITMAP = 2;
-constexpr uint32_t HIGH_BIT = 0x80000000;
 
-enum Directory : uint32_t {
-  EXPORTS = 0,
-  IMPORTS = 1,
-  RESOURCES = 2,
-  CERTIFICATES = 4,  // a file offset, not an address in the image
-  RELOCATIONS = 5,
-  THREAD_STORAGE = 9,
-  DIRECTORY_SLOTS = 16,
-};
-
+// The T stored at `offset`, or nothing when it does not lie wholly within
+// `bytes`. Copied out: the file's records need not be aligned.
 template <typename T>
-T field(std::span<const uint8_t> bytes, uint64_t offset) {
-  T value{};
-  if (offset + sizeof(T) <= bytes.size())
-    std::memcpy(&value, bytes.data() + offset, sizeof(T));
+std::optional<T> read_at(std::span<const uint8_t> bytes, uint64_t offset) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  if (offset > bytes.size() || bytes.size() - offset < sizeof(T))
+    return std::nullopt;
+  T value;
+  std::memcpy(&value, bytes.data() + offset, sizeof(T));
   return value;
 }
 
@@ -70,8 +61,14 @@ class Reader {
     throw BenchError(file_ + ": " + problem);
   }
 
-  uint32_t u32(uint64_t rva) const { return field<uint32_t>(pe_.image, rva); }
-  uint16_t u16(uint64_t rva) const { return field<uint16_t>(pe_.image, rva); }
+  // Every read from the image follows a check that places it inside; were
+  // one missed, it would read zeros, never past the copy's end.
+  template <typename T>
+  T image_at(uint64_t rva) const {
+    return read_at<T>(pe_.image, rva).value_or(T{});
+  }
+  uint32_t u32(uint64_t rva) const { return image_at<uint32_t>(rva); }
+  uint16_t u16(uint64_t rva) const { return image_at<uint16_t>(rva); }
 
   void need(uint64_t rva, uint64_t size, const std::string& what) const {
     if (rva > UINT32_MAX || size > UINT32_MAX ||
@@ -91,42 +88,54 @@ class Reader {
   }
 
   void read_headers() {
-    if (bytes_.size() < 64 || bytes_[0] != 'M' || bytes_[1] != 'Z')
+    auto dos = read_at<DosHeader>(bytes_, 0);
+    if (!dos || dos->magic[0] != 'M' || dos->magic[1] != 'Z')
       fail("not a module (no MZ header)");
-    uint32_t nt = field<uint32_t>(bytes_, 0x3C);
-    if (nt > bytes_.size() - 24 || field<uint32_t>(bytes_, nt) != 0x4550)
+    uint32_t pe_header_at = dos->pe_header_offset;
+    auto file_header = read_at<FileHeader>(bytes_, pe_header_at);
+    if (!file_header || file_header->signature != PE_SIGNATURE)
       fail("not a module (no PE header)");
-    uint16_t machine = field<uint16_t>(bytes_, nt + 4);
-    section_count_ = field<uint16_t>(bytes_, nt + 6);
-    uint16_t optional_size = field<uint16_t>(bytes_, nt + 20);
-    uint16_t characteristics = field<uint16_t>(bytes_, nt + 22);
-    optional_ = nt + 24;
-    uint16_t magic = field<uint16_t>(bytes_, optional_);
-    if (machine != MACHINE_I386 || magic != MAGIC_PE32)
+    section_count_ = file_header->section_count;
+    optional_at_ = pe_header_at + sizeof(FileHeader);
+    // The magic alone, zero past the file's end: a file cut short in the
+    // optional header is still named by its machine first.
+    uint64_t magic_at = optional_at_ + offsetof(OptionalHeader, magic);
+    uint16_t magic = read_at<uint16_t>(bytes_, magic_at).value_or(0);
+    if (file_header->machine != MACHINE_I386 || magic != MAGIC_PE32)
       fail(format("not a 32-bit module (machine 0x%X, optional header 0x%X)",
-                  machine, magic));
-    if (!(characteristics & CHARACTERISTIC_DLL))
+                  file_header->machine, magic));
+    if (!(file_header->characteristics & CHARACTERISTIC_DLL))
       fail("not a module (a program, not a library)");
-    if (optional_size < 96 || optional_ + optional_size > bytes_.size())
+    uint16_t optional_size = file_header->optional_header_size;
+    auto optional_header = read_at<OptionalHeader>(bytes_, optional_at_);
+    if (optional_size < sizeof(OptionalHeader) ||
+        optional_at_ + optional_size > bytes_.size() || !optional_header)
       fail("not a module (truncated PE header)");
-    directory_count_ = field<uint32_t>(bytes_, optional_ + 92);
+    directory_count_ = optional_header->directory_count;
     if (directory_count_ > DIRECTORY_SLOTS ||
-        96 + 8 * directory_count_ > optional_size)
+        sizeof(OptionalHeader) + sizeof(DataDirectory) * directory_count_ >
+            optional_size)
       fail(format("PE header: %u data directories in a %u-byte header",
                   directory_count_, optional_size));
-    section_table_ = optional_ + optional_size;
     if (section_count_ == 0 || section_count_ > MAX_SECTIONS)
       fail(format("PE header: %u sections", section_count_));
-    if (section_table_ + section_count_ * 40ull > bytes_.size())
-      fail("not a module (truncated section table)");
+    size_t section_table = optional_at_ + optional_size;
+    for (uint32_t i = 0; i < section_count_; ++i) {
+      auto section = read_at<SectionHeader>(
+          bytes_, section_table + uint64_t(sizeof(SectionHeader)) * i);
+      if (!section) fail("not a module (truncated section table)");
+      section_headers_.push_back(*section);
+    }
+    uint64_t section_table_end =
+        section_table + uint64_t(sizeof(SectionHeader)) * section_count_;
 
-    entry_ = field<uint32_t>(bytes_, optional_ + 16);
-    image_base_ = field<uint32_t>(bytes_, optional_ + 28);
-    section_alignment_ = field<uint32_t>(bytes_, optional_ + 32);
-    file_alignment_ = field<uint32_t>(bytes_, optional_ + 36);
+    entry_ = optional_header->entry_point;
+    image_base_ = optional_header->image_base;
+    section_alignment_ = optional_header->section_alignment;
+    file_alignment_ = optional_header->file_alignment;
     PeHeaders& headers = pe_.headers;
-    headers.size_of_image = field<uint32_t>(bytes_, optional_ + 56);
-    headers.size_of_headers = field<uint32_t>(bytes_, optional_ + 60);
+    headers.size_of_image = optional_header->image_size;
+    headers.size_of_headers = optional_header->headers_size;
     if (!power_of_two(section_alignment_) || !power_of_two(file_alignment_) ||
         file_alignment_ > section_alignment_ || section_alignment_ > 0x10000)
       fail(format("PE header: section alignment 0x%X, file alignment 0x%X",
@@ -134,7 +143,7 @@ class Reader {
     if (headers.size_of_image == 0 || headers.size_of_image > MAX_MODULE_BYTES)
       fail(format("PE header: image size 0x%X; a module maps 1 to %zu bytes",
                   headers.size_of_image, MAX_MODULE_BYTES));
-    if (headers.size_of_headers < section_table_ + section_count_ * 40ull ||
+    if (headers.size_of_headers < section_table_end ||
         headers.size_of_headers > bytes_.size() ||
         headers.size_of_headers > headers.size_of_image)
       fail(format("PE header: header size 0x%X", headers.size_of_headers));
@@ -146,16 +155,16 @@ class Reader {
     PeHeaders& headers = pe_.headers;
     uint64_t end = round_up(headers.size_of_headers, section_alignment_);
     for (uint32_t i = 0; i < section_count_; ++i) {
-      size_t at = section_table_ + 40 * i;
-      char name[9] = {};
-      std::memcpy(name, bytes_.data() + at, 8);
+      const SectionHeader& section = section_headers_[i];
+      char name[sizeof(section.name) + 1] = {};
+      std::memcpy(name, section.name, sizeof(section.name));
       std::string what =
           format("section %u (%s)", i + 1, printable(name).c_str());
-      uint32_t virtual_size = field<uint32_t>(bytes_, at + 8);
-      uint32_t rva = field<uint32_t>(bytes_, at + 12);
-      uint32_t raw_size = field<uint32_t>(bytes_, at + 16);
-      uint32_t raw_at = field<uint32_t>(bytes_, at + 20);
-      uint32_t flags = field<uint32_t>(bytes_, at + 36);
+      uint32_t virtual_size = section.memory_size;
+      uint32_t rva = section.rva;
+      uint32_t raw_size = section.file_size;
+      uint32_t raw_at = section.file_offset;
+      uint32_t flags = section.characteristics;
       uint64_t size = virtual_size ? virtual_size : raw_size;
       if (rva % section_alignment_ != 0 || rva < end ||
           rva + size > headers.size_of_image)
@@ -211,8 +220,11 @@ class Reader {
                                                        "runtime",
                                                        "reserved"};
     for (uint32_t i = 0; i < directory_count_; ++i) {
-      uint32_t rva = field<uint32_t>(bytes_, optional_ + 96 + 8 * i);
-      uint32_t size = field<uint32_t>(bytes_, optional_ + 100 + 8 * i);
+      // Inside the optional header, which read_headers found in the file.
+      auto [rva, size] =
+          read_at<DataDirectory>(bytes_, optional_at_ + sizeof(OptionalHeader) +
+                                             sizeof(DataDirectory) * i)
+              .value_or(DataDirectory{});
       if (i == CERTIFICATES || rva == 0) continue;
       need(rva, size, format("%s directory", names[i]));
       directories_[i] = {rva, size};
@@ -222,23 +234,29 @@ class Reader {
   void read_exports() {
     auto [dir, dir_size] = directories_[EXPORTS];
     if (dir == 0) return;
-    if (dir_size < 40) fail("export directory shorter than its header");
-    uint32_t base = u32(dir + 16), functions = u32(dir + 20),
-             names = u32(dir + 24), function_table = u32(dir + 28),
-             name_table = u32(dir + 32), ordinal_table = u32(dir + 36);
+    if (dir_size < sizeof(ExportDirectory))
+      fail("export directory shorter than its header");
+    auto directory = image_at<ExportDirectory>(dir);
+    uint32_t base = directory.ordinal_base,
+             functions = directory.function_count, names = directory.name_count,
+             function_table = directory.function_table,
+             name_table = directory.name_table,
+             ordinal_table = directory.ordinal_table;
     if (functions > MAX_LIST || names > MAX_LIST)
       fail(format("export directory: %u entries, %u names", functions, names));
-    need(function_table, 4ull * functions, "export address table");
-    need(name_table, 4ull * names, "export name table");
-    need(ordinal_table, 2ull * names, "export ordinal table");
+    need(function_table, uint64_t(sizeof(uint32_t)) * functions,
+         "export address table");
+    need(name_table, uint64_t(sizeof(uint32_t)) * names, "export name table");
+    need(ordinal_table, uint64_t(sizeof(uint16_t)) * names,
+         "export ordinal table");
     for (uint32_t i = 0; i < names; ++i) {
       std::string what = format("export name %u", i + 1);
-      std::string name = text(u32(name_table + 4 * i), what);
-      uint16_t index = u16(ordinal_table + 2 * i);
+      std::string name = text(u32(name_table + sizeof(uint32_t) * i), what);
+      uint16_t index = u16(ordinal_table + sizeof(uint16_t) * i);
       if (index >= functions)
         fail(what + " (" + quote(name) +
              format(") has entry %u of %u", index, functions));
-      uint32_t rva = u32(function_table + 4 * index);
+      uint32_t rva = u32(function_table + sizeof(uint32_t) * index);
       bool forwarded = rva >= dir && rva - dir < dir_size;
       if (!forwarded) need(rva, 1, "export " + name);
       pe_.exports.push_back(
@@ -256,24 +274,26 @@ class Reader {
       if (i == MAX_LIBRARIES)
         fail(format("import directory: no end within %u libraries",
                     MAX_LIBRARIES));
-      uint64_t at = dir + 20ull * i;
-      need(at, 20, what);
-      uint32_t names = u32(at), library = u32(at + 12),
-               addresses = u32(at + 16);
-      if (library == 0 || addresses == 0) return;
-      std::string name = text(library, what + ": library name");
+      uint64_t at = dir + uint64_t(sizeof(ImportDescriptor)) * i;
+      need(at, sizeof(ImportDescriptor), what);
+      auto library = image_at<ImportDescriptor>(at);
+      if (library.library_name == 0 || library.address_table == 0) return;
+      std::string name = text(library.library_name, what + ": library name");
       what += " (" + quote(name) + ")";
-      uint32_t list = names ? names : addresses;
+      uint32_t list =
+          library.name_list ? library.name_list : library.address_table;
       for (uint32_t k = 0;; ++k) {
         if (k == MAX_LIST)
           fail(what + format(": no end within %u names", MAX_LIST));
-        need(list + 4ull * k, 4, what + ": name list");
-        need(addresses + 4ull * k, 4, what + ": address table");
-        uint32_t entry = u32(list + 4 * k);
+        uint64_t step = uint64_t(sizeof(uint32_t)) * k;
+        need(list + step, sizeof(uint32_t), what + ": name list");
+        need(library.address_table + step, sizeof(uint32_t),
+             what + ": address table");
+        uint32_t entry = u32(list + step);
         if (entry == 0) break;
-        if (!(entry & HIGH_BIT)) {
-          need(entry, 2, what + ": imported name");
-          text(entry + 2, what + ": imported name");
+        if (!(entry & IMPORT_BY_ORDINAL)) {
+          need(entry, sizeof(ImportByName), what + ": imported name");
+          text(entry + sizeof(ImportByName), what + ": imported name");
         }
       }
       pe_.imports.push_back(name);
@@ -283,19 +303,22 @@ class Reader {
   void read_relocations() {
     auto [dir, dir_size] = directories_[RELOCATIONS];
     uint64_t end = uint64_t(dir) + dir_size;
-    for (uint64_t at = dir; dir != 0 && at + 8 <= end;) {
-      uint32_t page = u32(at), block = u32(at + 4);
+    for (uint64_t at = dir; dir != 0 && at + sizeof(RelocationBlock) <= end;) {
+      auto [page, block] = image_at<RelocationBlock>(at);
       std::string what =
           format("relocation block at 0x%llX", (unsigned long long)at);
-      if (block < 8 || block % 2 != 0 || at + block > end)
+      if (block < sizeof(RelocationBlock) ||
+          block % sizeof(RelocationEntry) != 0 || at + block > end)
         fail(what + format(": size %u", block));
-      for (uint64_t entry = at + 8; entry < at + block; entry += 2) {
-        uint16_t value = u16(entry);
-        uint32_t type = value >> 12;
-        if (type == 0) continue;  // padding
-        if (type != 3)
+      for (uint64_t entry = at + sizeof(RelocationBlock); entry < at + block;
+           entry += sizeof(RelocationEntry)) {
+        RelocationEntry value = image_at<RelocationEntry>(entry);
+        uint32_t type = relocation_type(value);
+        if (type == RELOCATION_PADDING) continue;
+        if (type != RELOCATION_32_BIT)
           fail(what + format(": type %u; a 32-bit module uses type 3", type));
-        need(uint64_t(page) + (value & 0xFFF), 4, what + ": address");
+        need(uint64_t(page) + relocation_offset(value), sizeof(uint32_t),
+             what + ": address");
       }
       at += block;
     }
@@ -306,25 +329,30 @@ class Reader {
   void read_thread_storage() {
     auto [dir, dir_size] = directories_[THREAD_STORAGE];
     if (dir == 0) return;
-    if (dir_size < 24) fail("thread storage directory shorter than 24 bytes");
+    if (dir_size < sizeof(ThreadStorageDirectory))
+      fail(format("thread storage directory shorter than %zu bytes",
+                  sizeof(ThreadStorageDirectory)));
     auto rva = [&](uint32_t address) {
       return uint64_t(address) - image_base_;
     };
-    uint32_t start = u32(dir), stop = u32(dir + 4), index = u32(dir + 8),
-             callbacks = u32(dir + 12);
+    auto directory = image_at<ThreadStorageDirectory>(dir);
+    uint32_t start = directory.data_start, stop = directory.data_end,
+             index = directory.index_address,
+             callbacks = directory.callbacks_address;
     if (start != 0 || stop != 0) {
       if (start < image_base_ || stop < start)
         fail(format("thread storage data 0x%X to 0x%X", start, stop));
       need(rva(start), stop - start, "thread storage data");
     }
     if (index < image_base_) fail("thread storage index outside the image");
-    need(rva(index), 4, "thread storage index");
+    need(rva(index), sizeof(uint32_t), "thread storage index");
     if (callbacks == 0) return;
     if (callbacks < image_base_) fail("thread storage callbacks outside");
     for (uint32_t i = 0;; ++i) {
       if (i == 64) fail("thread storage callbacks: no end within 64");
-      need(rva(callbacks) + 4 * i, 4, "thread storage callback list");
-      uint32_t callback = u32(rva(callbacks) + 4 * i);
+      uint64_t at = rva(callbacks) + sizeof(uint32_t) * i;
+      need(at, sizeof(uint32_t), "thread storage callback list");
+      uint32_t callback = u32(at);
       if (callback == 0) break;
       if (callback < image_base_ || !pe_.headers.runs(uint32_t(rva(callback))))
         fail(
@@ -347,25 +375,30 @@ class Reader {
   void read_resource_directory(uint32_t offset, int level, uint32_t type,
                                uint32_t id) {
     std::string what = format("resource directory at +0x%X", offset);
-    resource_need(offset, 16, what);
+    resource_need(offset, sizeof(ResourceDirectory), what);
+    auto directory = image_at<ResourceDirectory>(resources_ + offset);
     uint32_t count =
-        uint32_t(u16(resources_ + offset + 12)) + u16(resources_ + offset + 14);
+        uint32_t(directory.named_entry_count) + directory.id_entry_count;
     resource_entries_ += count;
     if (resource_entries_ > MAX_LIST)
       fail(format("resource tree: more than %u entries", MAX_LIST));
-    resource_need(offset + 16, 8ull * count, what + ": entries");
+    uint32_t entries = offset + sizeof(ResourceDirectory);
+    resource_need(entries, uint64_t(sizeof(ResourceDirectoryEntry)) * count,
+                  what + ": entries");
     for (uint32_t i = 0; i < count; ++i) {
-      uint32_t at = resources_ + offset + 16 + 8 * i;
-      uint32_t name = u32(at), target = u32(at + 4);
-      if (name & HIGH_BIT) {
-        uint32_t text = name & ~HIGH_BIT;
-        resource_need(text, 2, what + ": entry name");
-        resource_need(text + 2, 2ull * u16(resources_ + text),
+      auto [name, target] = image_at<ResourceDirectoryEntry>(
+          resources_ + entries + sizeof(ResourceDirectoryEntry) * i);
+      if (name & RESOURCE_NAMED) {
+        uint32_t text = name & ~RESOURCE_NAMED;
+        resource_need(text, sizeof(ResourceName), what + ": entry name");
+        resource_need(text + sizeof(ResourceName),
+                      uint64_t(sizeof(char16_t)) *
+                          image_at<ResourceName>(resources_ + text).length,
                       what + ": entry name");
       }
-      bool by_id = !(name & HIGH_BIT);
-      bool subdirectory = (target & HIGH_BIT) != 0;
-      target &= ~HIGH_BIT;
+      bool by_id = !(name & RESOURCE_NAMED);
+      bool subdirectory = (target & RESOURCE_SUBDIRECTORY) != 0;
+      target &= ~RESOURCE_SUBDIRECTORY;
       if (subdirectory != (level < 2))
         fail(what + format(": entry %u is %s at level %d", i + 1,
                            subdirectory ? "a directory" : "data", level + 1));
@@ -373,14 +406,15 @@ class Reader {
         if (target <= offset)  // the tree only goes down
           fail(what + format(": entry %u points back to +0x%X", i + 1, target));
         read_resource_directory(target, level + 1, level == 0 ? name : type,
-                                by_id ? name : HIGH_BIT);
+                                by_id ? name : RESOURCE_NAMED);
         continue;
       }
-      resource_need(target, 16, what + ": data entry");
-      uint32_t data = u32(resources_ + target),
-               size = u32(resources_ + target + 4);
+      resource_need(target, sizeof(ResourceDataEntry), what + ": data entry");
+      auto entry = image_at<ResourceDataEntry>(resources_ + target);
+      uint32_t data = entry.data_rva, size = entry.size;
       need(data, size, what + format(": entry %u: data", i + 1));
-      if (type == RESOURCE_BITMAP && !(id & HIGH_BIT) && !pe_.bitmaps.count(id))
+      if (type == RESOURCE_BITMAP && !(id & RESOURCE_NAMED) &&
+          !pe_.bitmaps.count(id))
         pe_.bitmaps[id] = {data, size};
     }
   }
@@ -397,7 +431,8 @@ class Reader {
   const std::string& file_;
   PeFile pe_;
   uint32_t section_count_ = 0, directory_count_ = 0;
-  size_t optional_ = 0, section_table_ = 0;
+  size_t optional_at_ = 0;  // the optional header's offset in the file
+  std::vector<SectionHeader> section_headers_;
   uint32_t entry_ = 0, image_base_ = 0;
   uint32_t section_alignment_ = 1, file_alignment_ = 1;
   struct Range {

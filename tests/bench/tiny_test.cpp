@@ -250,6 +250,11 @@ TEST_CASE("bad input: broken modules are named with their fault") {
       {"export_name_outside",
        ": export name 1 at 0x7FFFFF00 (1 bytes) lies outside the image"},
       {"import_directory_ffffffff", ": import directory at 0xFFFFFFFF ("},
+      // A section laid over the one before (the message goes on: "does not
+      // follow the one before").
+      {"overlapping_sections", ": section 2 (.data) at 0x1000 ("},
+      {"odd_file_alignment",
+       ": PE header: section alignment 0x1000, file alignment 0x300"},
       // The host's calling convention: the callee pops its arguments.
       {"rule_ret",
        ": value rule of element 2 broke the host's calling convention: it "

@@ -6,6 +6,8 @@ bad_resource_address: the first bitmap's data lies far outside the image.
 unreadable_section: the data section is marked unreadable.
 export_name_outside: the first export name points outside the image.
 import_directory_ffffffff: the import directory's address is 0xFFFFFFFF.
+overlapping_sections: the data section starts where the code does.
+odd_file_alignment: the file alignment is 0x300, not a power of two.
 """
 import sys
 
@@ -26,6 +28,11 @@ elif fault == 'export_name_outside':
     pe.set_dword_at_rva(directory.AddressOfNames, 0x7FFFFF00)
 elif fault == 'import_directory_ffffffff':
     pe.OPTIONAL_HEADER.DATA_DIRECTORY[1].VirtualAddress = 0xFFFFFFFF
+elif fault == 'overlapping_sections':
+    code, data = pe.sections[0], pe.sections[1]
+    data.VirtualAddress = code.VirtualAddress
+elif fault == 'odd_file_alignment':
+    pe.OPTIONAL_HEADER.FileAlignment = 0x300
 else:
     sys.exit(f'unknown fault {fault}')
 pe.write(target)
