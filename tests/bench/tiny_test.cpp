@@ -282,6 +282,7 @@ TEST_CASE("bad input: broken modules are named with their fault") {
       CHECK_MESSAGE(line.find(module, 1) == std::string::npos, line);
 
     std::string out = work_dir() + "/broken_" + row.variant + ".png";
+    std::remove(out.c_str());  // a picture left by an earlier run
     Result drawn = run_bench({"render", module, "-o", out});
     CHECK_MESSAGE(drawn.output.find(row.message) != std::string::npos,
                   drawn.output);
