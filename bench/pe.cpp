@@ -95,7 +95,7 @@ class Reader {
     auto file_header = read_at<FileHeader>(bytes_, pe_header_at);
     if (!file_header || file_header->signature != PE_SIGNATURE)
       fail("not a module (no PE header)");
-    section_count_ = file_header->section_count;
+    uint32_t section_count = file_header->section_count;
     optional_at_ = pe_header_at + sizeof(FileHeader);
     // The magic alone, zero past the file's end: a file cut short in the
     // optional header is still named by its machine first.
@@ -117,17 +117,17 @@ class Reader {
             optional_size)
       fail(format("PE header: %u data directories in a %u-byte header",
                   directory_count_, optional_size));
-    if (section_count_ == 0 || section_count_ > MAX_SECTIONS)
-      fail(format("PE header: %u sections", section_count_));
+    if (section_count == 0 || section_count > MAX_SECTIONS)
+      fail(format("PE header: %u sections", section_count));
     size_t section_table = optional_at_ + optional_size;
-    for (uint32_t i = 0; i < section_count_; ++i) {
+    for (uint32_t i = 0; i < section_count; ++i) {
       auto section = read_at<SectionHeader>(
           bytes_, section_table + uint64_t(sizeof(SectionHeader)) * i);
       if (!section) fail("not a module (truncated section table)");
       section_headers_.push_back(*section);
     }
     uint64_t section_table_end =
-        section_table + uint64_t(sizeof(SectionHeader)) * section_count_;
+        section_table + uint64_t(sizeof(SectionHeader)) * section_count;
 
     entry_ = optional_header->entry_point;
     image_base_ = optional_header->image_base;
@@ -154,7 +154,7 @@ class Reader {
   void read_sections() {
     PeHeaders& headers = pe_.headers;
     uint64_t end = round_up(headers.size_of_headers, section_alignment_);
-    for (uint32_t i = 0; i < section_count_; ++i) {
+    for (uint32_t i = 0; i < section_headers_.size(); ++i) {
       const SectionHeader& section = section_headers_[i];
       char name[sizeof(section.name) + 1] = {};
       std::memcpy(name, section.name, sizeof(section.name));
@@ -430,7 +430,7 @@ class Reader {
   std::span<const uint8_t> bytes_;
   const std::string& file_;
   PeFile pe_;
-  uint32_t section_count_ = 0, directory_count_ = 0;
+  uint32_t directory_count_ = 0;
   size_t optional_at_ = 0;  // the optional header's offset in the file
   std::vector<SectionHeader> section_headers_;
   uint32_t entry_ = 0, image_base_ = 0;

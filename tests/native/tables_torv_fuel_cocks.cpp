@@ -25,9 +25,9 @@ const bool registered = register_gauge_table(
          {.what = "lever 1 moved",
           .off = {"895=0"},
           .on = {"895=1"},
-          .box = spanning(kLevers[0].lying, kLevers[0].raised),
+          .box = spanning(kLevers[0].down, kLevers[0].up),
           .changes = true,
-          .quiet = spanning(kLevers[1].lying, kLevers[1].raised)},
+          .quiet = spanning(kLevers[1].down, kLevers[1].up)},
      }});
 
 }  // namespace

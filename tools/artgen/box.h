@@ -34,6 +34,19 @@ constexpr Box inset(const Box& b, int dx, int dy) {
   return {b.x0 + dx, b.y0 + dy, b.x1 - dx, b.y1 - dy};
 }
 
+// Where a lever is drawn thrown up and thrown down (a fuel cock raised or
+// lying): the rows each image may use, in the lever's column.
+struct LeverPlaces {
+  Box up, down;
+};
+// The rows of one place, whichever column.
+struct Rows {
+  int y0, y1;
+};
+constexpr LeverPlaces lever_in_column(int x0, int x1, Rows up, Rows down) {
+  return {{x0, up.y0, x1, up.y1}, {x0, down.y0, x1, down.y1}};
+}
+
 // The smallest box holding both: where a part that moves between two places
 // may be seen in either.
 constexpr Box spanning(const Box& a, const Box& b) {

@@ -17,8 +17,8 @@ namespace {
 constexpr int kWidth = 121, kHeight = 106;
 
 namespace boxes = artgen::boxes::torv_fuel_cocks;
-using boxes::Lever, boxes::kLevers;
-static_assert(kLevers[0].lying.y1 == kHeight - 1);
+using boxes::kLevers;
+static_assert(kLevers[0].down.y1 == kHeight - 1);
 constexpr uint16_t kLeverIds[] = {0x2500, 0x2400, 0x2700, 0x2800};
 static_assert(std::size(kLeverIds) == std::size(kLevers));
 // Rows of the position legends: OPEN between the raised lever's spring and
@@ -65,10 +65,10 @@ void torv_fuel_cocks(GaugeArt& art) {
   const Canvas bg = background();
   art.background(0x2200, bg);
   for (size_t i = 0; i < std::size(kLeverIds); ++i) {
-    const Lever& l = kLevers[i];
+    const LeverPlaces& l = kLevers[i];
     for (bool raised : {false, true}) {
       Canvas c = bg.underlay();
-      const Box column = raised ? l.raised : l.lying;
+      const Box column = raised ? l.up : l.down;
       fuel_cock_lever(c, column, raised);
       c.clip_to(column);
       position_legend(c, column, raised);

@@ -7,19 +7,16 @@
 
 namespace artgen::boxes::torv_fuel_cocks {
 
-// Where a lever is drawn lying down (CUT OFF) and raised (OPEN): its column,
-// from the head's top row to the foot of the gauge.
-struct Lever {
-  Box lying, raised;
-};
-constexpr Lever lever_in_column(int x0, int x1) {
-  return {{x0, 52, x1, 105}, {x0, 50, x1, 105}};
-}
+// The rows a lever is drawn in raised (up, OPEN) and lying down (down,
+// CUT OFF): from the head's top row to the foot of the gauge.
+constexpr Rows kRaised{50, 105}, kLying{52, 105};
 
 // Left to right; the ids do not follow the columns: bitmaps 0x2500, 0x2400,
 // 0x2700, 0x2800 lying, raised one id higher.
-constexpr Lever kLevers[] = {lever_in_column(3, 23), lever_in_column(34, 54),
-                             lever_in_column(66, 86), lever_in_column(96, 116)};
+constexpr LeverPlaces kLevers[] = {lever_in_column(3, 23, kRaised, kLying),
+                                   lever_in_column(34, 54, kRaised, kLying),
+                                   lever_in_column(66, 86, kRaised, kLying),
+                                   lever_in_column(96, 116, kRaised, kLying)};
 
 // The rows of the position legends each lever carries: OPEN on a plate the
 // raised lever bares, CUT OFF on the lying lever's body.

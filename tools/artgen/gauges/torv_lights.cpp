@@ -22,7 +22,7 @@ struct Switch {
   const char* label;
   Box label_box;
   Box off_box;
-  boxes::Switch places;  // the rows each image may use, in its column
+  LeverPlaces places;  // the rows each image may use, in its column
 };
 
 // Left to right; the ids do not follow the columns.

@@ -6,21 +6,17 @@
 
 namespace artgen::boxes::torv_lights {
 
-// Where a switch image may draw with its lever down and up: the lever stops
-// short of the label above and of OFF below, the nut on the rows both
+// The rows a switch image may use with its lever up and down: the lever
+// stops short of the label above and of OFF below, the nut on the rows both
 // share.
-struct Switch {
-  Box down, up;
-};
-constexpr Switch switch_in_column(int x0, int x1) {
-  return {{x0, 37, x1, 66}, {x0, 22, x1, 51}};
-}
+constexpr Rows kUp{22, 51}, kDown{37, 66};
 
 // Left to right, NAV, BEACON, LAND, TAXI, FORMATN; the ids do not follow
 // the columns: bitmaps 0x1600, 0x1500, 0x1800, 0x1900, 0x2000 down, up one id
 // higher.
-constexpr Switch kSwitches[] = {
-    switch_in_column(3, 18), switch_in_column(33, 48), switch_in_column(66, 81),
-    switch_in_column(96, 111), switch_in_column(125, 140)};
+constexpr LeverPlaces kSwitches[] = {
+    lever_in_column(3, 18, kUp, kDown), lever_in_column(33, 48, kUp, kDown),
+    lever_in_column(66, 81, kUp, kDown), lever_in_column(96, 111, kUp, kDown),
+    lever_in_column(125, 140, kUp, kDown)};
 
 }  // namespace artgen::boxes::torv_lights

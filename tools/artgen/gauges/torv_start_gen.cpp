@@ -20,7 +20,7 @@ struct Column {
   uint16_t button;  // unlit image; the lit one is id + 1
   Box button_box;
   uint16_t toggle;  // lever down; lever up is id + 1
-  boxes::Toggle toggle_places;
+  LeverPlaces toggle_places;
 };
 
 constexpr Column kColumns[] = {

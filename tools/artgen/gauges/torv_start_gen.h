@@ -12,19 +12,16 @@ namespace artgen::boxes::torv_start_gen {
 constexpr Box kButtons[] = {
     {12, 21, 31, 39}, {48, 21, 67, 39}, {89, 21, 108, 39}, {124, 21, 143, 39}};
 
-// Where a generator switch is drawn with its lever down and up, the nut on
-// the rows both share.
-struct Toggle {
-  Box down, up;
-};
-constexpr Toggle toggle_in_column(int x0, int x1) {
-  return {{x0, 52, x1, 73}, {x0, 41, x1, 61}};
-}
+// The rows a generator switch is drawn in with its lever up and down, the
+// nut on the rows both share.
+constexpr Rows kToggleUp{41, 61}, kToggleDown{52, 73};
 
 // Left to right (bitmaps 0x1500, 0x1600, 0x1700, 0x1800 down, up one id
 // higher).
-constexpr Toggle kToggles[] = {
-    toggle_in_column(16, 26), toggle_in_column(53, 63),
-    toggle_in_column(93, 103), toggle_in_column(129, 139)};
+constexpr LeverPlaces kToggles[] = {
+    lever_in_column(16, 26, kToggleUp, kToggleDown),
+    lever_in_column(53, 63, kToggleUp, kToggleDown),
+    lever_in_column(93, 103, kToggleUp, kToggleDown),
+    lever_in_column(129, 139, kToggleUp, kToggleDown)};
 
 }  // namespace artgen::boxes::torv_start_gen

@@ -37,8 +37,7 @@ TEST_CASE("fuel cock art: each lever in its column, lying red, raised grey") {
       INFO("bitmap ", bitmap_name(id));
       const ReadBmp b =
           read_checked("torv_fuel_cocks", id, Role::kOverlay, kFrame);
-      const Box column =
-          raised ? boxes::kLevers[i].raised : boxes::kLevers[i].lying;
+      const Box column = raised ? boxes::kLevers[i].up : boxes::kLevers[i].down;
       const int x0 = column.x0, x1 = column.x1, top = column.y0;
       check_drawn_within(b, column, inset(column, 1, 0));
       // The head is red either way; below it the lever or the mechanism.

@@ -24,8 +24,7 @@ TEST_CASE("exterior lights art: each switch in its column, lever down or up") {
       INFO("bitmap ", bitmap_name(id));
       const Box e = extent(
           read_checked("torv_lights", id, Role::kOverlay, kOverlayFrame));
-      const boxes::torv_lights::Switch& place =
-          boxes::torv_lights::kSwitches[i];
+      const LeverPlaces& place = boxes::torv_lights::kSwitches[i];
       CHECK(inside(e, up ? place.up : place.down));
       // The lever reaches well past the nut the two throws share.
       CHECK(e.width() >= 10);

@@ -22,7 +22,7 @@ TEST_CASE("prop pitch art: each switch in its column, up or down") {
         read_checked("torv_prop", ids[i], Role::kOverlay, kFrame);
     const ReadBmp down =
         read_checked("torv_prop", uint16_t(ids[i] + 1), Role::kOverlay, kFrame);
-    const boxes::torv_prop::Switch& place = boxes::torv_prop::kSwitches[i];
+    const LeverPlaces& place = boxes::torv_prop::kSwitches[i];
     check_drawn_within(up, place.up, inset(place.up, 1, 0));
     check_drawn_within(down, place.down, inset(place.down, 1, 0));
     // The nut does not move: beside the lever both images agree across its
